@@ -1,0 +1,96 @@
+#include "engine/FileUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+FileUtils* FileUtils::getInstance() {
+    static FileUtils instance;
+    return &instance;
+}
+
+void FileUtils::setPackageRoot(const std::string& root) { packageRoot_ = root; }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return "";
+    if (filename[0] == '/') return isFileExist(filename) ? filename : "";
+    for (const std::string& dir : searchPaths_) {
+        std::string candidate = packageRoot_ + "/" + dir + "/" + filename;
+        if (isFileExist(candidate)) return candidate;
+    }
+    std::string atRoot = packageRoot_ + "/" + filename;
+    return isFileExist(atRoot) ? atRoot : "";
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+    writablePath_ = path;
+    while (writablePath_.size() > 1 && writablePath_.back() == '/') writablePath_.pop_back();
+    writableChecked_ = false;
+}
+
+std::string FileUtils::defaultWritablePath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/swingberry";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/swingberry";
+}
+
+std::string FileUtils::getWritablePath() {
+    if (writablePath_.empty()) writablePath_ = defaultWritablePath();
+    if (!writableChecked_) {
+        writableChecked_ = true;
+        if (!isDirectoryExist(writablePath_) && !createDirectory(writablePath_)) {
+            log("can not create directory %s", writablePath_.c_str());
+        }
+    }
+    return writablePath_;
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    // Every missing parent too, like mkdir -p.
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        std::string parent = path.substr(0, slash);
+        if (mkdir(parent.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return (mkdir(path.c_str(), 0755) == 0 || errno == EEXIST) && isDirectoryExist(path);
+}
+
+bool FileUtils::removeFile(const std::string& path) const { return unlink(path.c_str()) == 0; }
+
+bool FileUtils::getContents(const std::string& path, std::string* contents) const {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    contents->clear();
+    char chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) contents->append(chunk, got);
+    bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
+bool FileUtils::getPackageFile(const std::string& filename, std::string* contents) const {
+    std::string path = fullPathForFilename(filename);
+    return !path.empty() && getContents(path, contents);
+}
+
+}  // namespace engine

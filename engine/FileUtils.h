@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Package files (read through the search path) and the writable directory.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // Root of the package, e.g. ".../Resources"; search paths are relative to it.
+    void setPackageRoot(const std::string& root);
+    const std::string& getPackageRoot() const { return packageRoot_; }
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // The package path of a file name: the first search path that has it, else "" (absolute names pass).
+    std::string fullPathForFilename(const std::string& filename) const;
+
+    // The writable directory, without a trailing separator; created on first use.
+    void setWritablePath(const std::string& path);
+    std::string getWritablePath();
+
+    bool isFileExist(const std::string& path) const;
+    bool isDirectoryExist(const std::string& path) const;
+    bool createDirectory(const std::string& path) const;
+    bool removeFile(const std::string& path) const;
+    // The whole file, or false when it cannot be read.
+    bool getContents(const std::string& path, std::string* contents) const;
+    // A package file (through the search path) read whole.
+    bool getPackageFile(const std::string& filename, std::string* contents) const;
+
+    static std::string defaultWritablePath();
+
+private:
+    std::string packageRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+    bool writableChecked_ = false;
+};
+
+}  // namespace engine

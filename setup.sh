@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game, its tools and its tests need, only those that are missing.
+set -euo pipefail
+packages=(
+  build-essential cmake pkg-config clang
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libbox2d-dev libopenal-dev libsndfile1-dev libtinyxml2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  default-jdk-headless
+  python3 python3-pil sox libsox-fmt-mp3 lame fonts-noto-cjk fonts-dejavu-core
+  xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+echo "setup: installing ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
