@@ -1,0 +1,16 @@
+#include "engine/Platform.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+bool openURL(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool setClipboardText(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+}  // namespace engine

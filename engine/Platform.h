@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Opens `url` in the system's browser; false when the system refuses.
+bool openURL(const std::string& url);
+// Puts `text` on the system clipboard; false when there is no clipboard (e.g. no video subsystem).
+bool setClipboardText(const std::string& text);
+
+}  // namespace engine

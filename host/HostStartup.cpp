@@ -1,0 +1,10 @@
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
+
+namespace host {
+
+void chooseHostAtStartup() {
+    useDesktopHost();
+}
+
+}  // namespace host

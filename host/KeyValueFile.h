@@ -1,0 +1,19 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace host {
+
+// A small "key = value" text: one pair a line, spaces around key and value ignored, blank lines and lines
+// starting with '#' skipped. A value may itself hold '=' and '#'.
+struct KeyValueFile {
+    std::map<std::string, std::string> values;
+    // 0 when every line was read; else the number of the first malformed line (a line without '=' or
+    // with an empty key).
+    int badLine = 0;
+};
+
+KeyValueFile parseKeyValueText(const std::string& text);
+
+}  // namespace host
