@@ -1,0 +1,167 @@
+#include "app/GameState.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/AtomicFile.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Trace.h"
+
+namespace {
+
+// Record order: scores, reserved1, reserved2, ropeSkin, wearGlasses, wearHeadphones, params.
+constexpr int RESERVED1_INDEX = GameState::LEVEL_COUNT;
+constexpr int ROPE_SKIN_INDEX = RESERVED1_INDEX + 2;
+constexpr int PARAMS_INDEX = RESERVED1_INDEX + 5;
+
+const char* const NAMED_VALUES[] = {"reserved1", "reserved2", "ropeSkin", "wearGlasses", "wearHeadphones"};
+
+int32_t decodeLittleEndian(const unsigned char* bytes) {
+    uint32_t value =
+        uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+    return static_cast<int32_t>(value);
+}
+
+void appendLittleEndian(std::string* bytes, int32_t value) {
+    uint32_t bits = static_cast<uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) bytes->push_back(static_cast<char>((bits >> shift) & 0xff));
+}
+
+std::string recordValueName(int index) {
+    if (index < RESERVED1_INDEX) return "level" + std::to_string(index + 1);
+    if (index < PARAMS_INDEX) return NAMED_VALUES[index - RESERVED1_INDEX];
+    return "params" + std::to_string(index - PARAMS_INDEX);
+}
+
+}  // namespace
+
+GameState* GameState::sharedGameState() {
+    static GameState instance;
+    return &instance;
+}
+
+GameState::GameState() {
+    setDefaults();
+    readData();
+}
+
+void GameState::setDefaults() {
+    scores.fill(0);
+    scores[0] = LEVEL_OPEN;
+    reserved1 = 0;
+    reserved2 = 0;
+    ropeSkin = 0;
+    wearGlasses = 0;
+    wearHeadphones = 0;
+    params.fill(-1);
+    lastStored_ = record();
+}
+
+void GameState::reload() {
+    setDefaults();
+    readData();
+}
+
+std::string GameState::profilePath() const {
+    return engine::FileUtils::getInstance()->getWritablePath() + "/profiledata";
+}
+
+std::array<int32_t, GameState::RECORD_VALUES> GameState::record() const {
+    std::array<int32_t, RECORD_VALUES> values;
+    for (int i = 0; i < LEVEL_COUNT; ++i) values[i] = scores[i];
+    const int32_t named[] = {reserved1, reserved2, ropeSkin, wearGlasses, wearHeadphones};
+    for (int i = 0; i < 5; ++i) values[RESERVED1_INDEX + i] = named[i];
+    for (int i = 0; i < PARAM_COUNT; ++i) values[PARAMS_INDEX + i] = params[i];
+    return values;
+}
+
+void GameState::applyRecord(const std::array<int32_t, RECORD_VALUES>& values) {
+    for (int i = 0; i < LEVEL_COUNT; ++i) scores[i] = values[i];
+    int32_t* named[] = {&reserved1, &reserved2, &ropeSkin, &wearGlasses, &wearHeadphones};
+    for (int i = 0; i < 5; ++i) *named[i] = values[RESERVED1_INDEX + i];
+    for (int i = 0; i < PARAM_COUNT; ++i) params[i] = values[PARAMS_INDEX + i];
+}
+
+void GameState::readData() {
+    std::string path = profilePath();
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        engine::log("can not open file %s", path.c_str());
+        return;
+    }
+    unsigned char bytes[RECORD_BYTES];
+    size_t got = std::fread(bytes, 1, sizeof bytes, file);
+    // A short file fills the fields its complete values reach; the rest keep their defaults.
+    std::array<int32_t, RECORD_VALUES> values = record();
+    for (size_t i = 0; i < got / 4; ++i) values[i] = decodeLittleEndian(bytes + 4 * i);
+    applyRecord(values);
+    lastStored_ = values;
+    engine::log("read data");
+    std::fclose(file);
+}
+
+void GameState::saveData() {
+    std::string path = profilePath();
+    std::string bytes;
+    bytes.reserve(RECORD_BYTES);
+    for (int32_t value : record()) appendLittleEndian(&bytes, value);
+    app::WriteResult result = app::writeFileAtomically(path, bytes);
+    if (result == app::WriteResult::CannotCreate) engine::log("can not create file %s", path.c_str());
+    if (result == app::WriteResult::CannotWrite) engine::log("can not write file %s", path.c_str());
+    if (result == app::WriteResult::Written) engine::log("write data done");
+    traceSave(result == app::WriteResult::Written);
+}
+
+void GameState::traceSave(bool written) {
+    std::array<int32_t, RECORD_VALUES> now = record();
+    std::string changed;
+    for (int i = 0; i < RECORD_VALUES; ++i) {
+        if (now[i] == lastStored_[i]) continue;
+        if (!changed.empty()) changed += ",";
+        changed += recordValueName(i) + "=" + std::to_string(now[i]);
+    }
+    if (written) lastStored_ = now;
+    engine::Trace::getInstance()->write(
+        "save", engine::TraceFields().add("changed", changed).add("written", written));
+}
+
+int GameState::getScore(int level) const {
+    if (level < 1 || level > LEVEL_COUNT) return 0;
+    return scores[level - 1];
+}
+
+void GameState::setScore(int level, int value) {
+    if (level < 1 || level > LEVEL_COUNT) return;
+    scores[level - 1] = value;
+    saveData();
+}
+
+int GameState::getTotalScores() const {
+    // Wide sum: a damaged file must not overflow it.
+    int64_t total = 0;
+    for (int32_t score : scores) total += score == LEVEL_OPEN ? 0 : score;
+    return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+}
+
+int GameState::getParams(int index) const {
+    if (index < 0 || index >= PARAM_COUNT) return -1;
+    return params[index];
+}
+
+void GameState::setParams(int index, int value) {
+    if (index < 0 || index >= PARAM_COUNT) return;
+    params[index] = value;
+    saveData();
+}
+
+void GameState::recordPass(int level, int score) {
+    int best = getScore(level);
+    if (best == LEVEL_OPEN) best = 0;
+    if (score > best) setScore(level, score);
+    if (level < LEVEL_COUNT && getScore(level + 1) == 0) setScore(level + 1, LEVEL_OPEN);
+}
+
+int GameState::ropeSkinInUse() const {
+    return ropeSkin >= 0 && ropeSkin < ROPE_SKIN_COUNT ? ropeSkin : 0;
+}

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "TempDir.h"
+#include "app/GameState.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+std::string littleEndian(const std::vector<int32_t>& values) {
+    std::string bytes;
+    for (int32_t value : values) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes.push_back(static_cast<char>((static_cast<uint32_t>(value) >> shift) & 0xff));
+        }
+    }
+    return bytes;
+}
+
+int32_t valueAt(const std::string& bytes, size_t offset) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[offset + i]);
+    return static_cast<int32_t>(value);
+}
+
+// Values 1..85 in record order: every field distinct, so a misplaced one shows.
+std::vector<int32_t> countingRecord() {
+    std::vector<int32_t> values;
+    for (int i = 1; i <= GameState::RECORD_VALUES; ++i) values.push_back(i);
+    return values;
+}
+
+class GameStateTest : public ::testing::Test {
+  protected:
+    void SetUp() override { useDirectory(dir.path()); }
+
+    void useDirectory(const std::string& path) {
+        engine::FileUtils::getInstance()->setWritablePath(path);
+        GameState* loaded = state();
+        testing::internal::CaptureStderr();
+        loaded->reload();
+        loadLog = testing::internal::GetCapturedStderr();
+    }
+    static GameState* state() { return GameState::sharedGameState(); }
+
+    TempDir dir;
+    std::string loadLog;
+};
+
+TEST_F(GameStateTest, FirstLaunchHasDefaultsAndCreatesNoFile) {
+    EXPECT_EQ(loadLog, "can not open file " + dir.file("profiledata") + "\n");
+    EXPECT_EQ(state()->getScore(1), 65535);
+    for (int level = 2; level <= 48; ++level) EXPECT_EQ(state()->getScore(level), 0) << level;
+    EXPECT_EQ(state()->ropeSkin, 0);
+    EXPECT_EQ(state()->wearGlasses, 0);
+    EXPECT_EQ(state()->wearHeadphones, 0);
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(state()->getParams(i), -1) << i;
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir.file("profiledata")));
+}
+
+TEST_F(GameStateTest, SettersWriteTheWholeRecordLittleEndian) {
+    testing::internal::CaptureStderr();
+    state()->setScore(1, 950);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "write data done\n");
+    std::string bytes = dir.read("profiledata");
+    ASSERT_EQ(bytes.size(), 340u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\xB6\x03\x00\x00", 4));
+    EXPECT_EQ(valueAt(bytes, 212), -1);
+
+    testing::internal::CaptureStderr();
+    state()->setParams(0, 0);
+    testing::internal::GetCapturedStderr();
+    bytes = dir.read("profiledata");
+    EXPECT_EQ(bytes.substr(212, 4), std::string(4, '\0'));
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\xB6\x03\x00\x00", 4));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir.file("profiledata.tmp")));
+}
+
+TEST_F(GameStateTest, FieldsSitAtTheirOffsetsBothWays) {
+    dir.write("profiledata", littleEndian(countingRecord()));
+    useDirectory(dir.path());
+    EXPECT_EQ(loadLog, "read data\n");
+    EXPECT_EQ(state()->getScore(1), 1);
+    EXPECT_EQ(state()->getScore(48), 48);
+    EXPECT_EQ(state()->reserved1, 49);
+    EXPECT_EQ(state()->reserved2, 50);
+    EXPECT_EQ(state()->ropeSkin, 51);
+    EXPECT_EQ(state()->wearGlasses, 52);
+    EXPECT_EQ(state()->wearHeadphones, 53);
+    EXPECT_EQ(state()->getParams(0), 54);
+    EXPECT_EQ(state()->getParams(31), 85);
+
+    testing::internal::CaptureStderr();
+    state()->save();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dir.read("profiledata"), littleEndian(countingRecord()));
+}
+
+TEST_F(GameStateTest, ShortAndLongFilesFillWhatTheyReach) {
+    struct Case {
+        size_t size;
+        int valuesTaken;
+    };
+    for (Case c : {Case{0, 0}, Case{200, 50}, Case{202, 50}, Case{203, 50}, Case{340, 85}, Case{400, 85}}) {
+        std::string bytes = littleEndian(countingRecord()) + std::string(60, '\x7f');
+        dir.write("profiledata", bytes.substr(0, c.size));
+        useDirectory(dir.path());
+        std::vector<int32_t> expected = countingRecord();
+        for (int i = c.valuesTaken; i < 85; ++i) expected[i] = i < 48 ? 0 : i < 53 ? 0 : -1;
+        if (c.valuesTaken == 0) expected[0] = 65535;
+        std::vector<int32_t> loaded;
+        for (int level = 1; level <= 48; ++level) loaded.push_back(state()->getScore(level));
+        for (int32_t named : {state()->reserved1, state()->reserved2, state()->ropeSkin, state()->wearGlasses,
+                              state()->wearHeadphones}) {
+            loaded.push_back(named);
+        }
+        for (int i = 0; i < 32; ++i) loaded.push_back(state()->getParams(i));
+        EXPECT_EQ(loaded, expected) << c.size << " bytes";
+    }
+}
+
+TEST_F(GameStateTest, ScoresOutsideTheLevelsAreZero) {
+    for (int level : {49, 1000, 0, -1}) EXPECT_EQ(state()->getScore(level), 0) << level;
+}
+
+TEST_F(GameStateTest, TotalCountsOpenLevelsAsZero) {
+    std::vector<int32_t> values(85, 0);
+    values[0] = 65535;
+    values[1] = 950;
+    values[2] = 65535;
+    dir.write("profiledata", littleEndian(values));
+    useDirectory(dir.path());
+    EXPECT_EQ(state()->getTotalScores(), 950);
+}
+
+TEST_F(GameStateTest, PassKeepsTheBestScoreAndUnlocksTheNextLevel) {
+    struct Case {
+        int level, stored, next, score;
+        int expectedStored, expectedNext;
+    };
+    const Case cases[] = {
+        {5, 65535, 0, 0, 65535, 65535},    // the countdown ran out: nothing stored, next still unlocked
+        {5, 65535, 0, 920, 920, 65535},    // first pass
+        {5, 900, 65535, 850, 900, 65535},  // worse pass keeps the best
+        {5, 900, 700, 950, 950, 700},      // a passed next level is left alone
+        {48, 65535, 0, 990, 990, 0},       // the last level unlocks nothing
+    };
+    for (const Case& c : cases) {
+        std::vector<int32_t> values(85, 0);
+        values[c.level - 1] = c.stored;
+        if (c.level < 48) values[c.level] = c.next;
+        dir.write("profiledata", littleEndian(values));
+        useDirectory(dir.path());
+        testing::internal::CaptureStderr();
+        state()->recordPass(c.level, c.score);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(state()->getScore(c.level), c.expectedStored) << c.level << " " << c.score;
+        EXPECT_EQ(state()->getScore(c.level + 1), c.expectedNext) << c.level << " " << c.score;
+        useDirectory(dir.path());
+        EXPECT_EQ(state()->getScore(c.level), c.expectedStored) << "reloaded";
+    }
+}
+
+TEST_F(GameStateTest, UnwritableDirectoryKeepsValuesInMemory) {
+    dir.write("plainfile", "x");
+    useDirectory(dir.file("plainfile") + "/data");
+    testing::internal::CaptureStderr();
+    state()->setScore(3, 777);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("can not create file " + dir.file("plainfile") + "/data/profiledata\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("write data done"), std::string::npos);
+    EXPECT_EQ(state()->getScore(3), 777);
+}
+
+TEST_F(GameStateTest, OutOfRangeSkinAndDressCountAsDefaultWithoutRewrite) {
+    struct Case {
+        int32_t skin, glasses, headphones;
+        int skinInUse;
+        bool glassesInUse, headphonesInUse;
+    };
+    const Case cases[] = {{7, 1, 1, 7, true, true}, {8, 2, -1, 0, false, false}, {-3, 0, 5, 0, false, false}};
+    for (const Case& c : cases) {
+        std::vector<int32_t> values(85, 0);
+        values[50] = c.skin;
+        values[51] = c.glasses;
+        values[52] = c.headphones;
+        std::string bytes = littleEndian(values);
+        dir.write("profiledata", bytes);
+        useDirectory(dir.path());
+        EXPECT_EQ(state()->ropeSkinInUse(), c.skinInUse) << c.skin;
+        EXPECT_EQ(state()->glassesInUse(), c.glassesInUse) << c.glasses;
+        EXPECT_EQ(state()->headphonesInUse(), c.headphonesInUse) << c.headphones;
+        EXPECT_EQ(state()->ropeSkin, c.skin);
+        EXPECT_EQ(dir.read("profiledata"), bytes);
+    }
+}
+
+// A child saves two records in turn until it is killed; the file is always one of them, whole.
+TEST_F(GameStateTest, KillDuringSavingLeavesTheOldOrTheNewRecord) {
+    testing::internal::CaptureStderr();
+    state()->setScore(1, 100);
+    testing::internal::GetCapturedStderr();
+    const std::string first = dir.read("profiledata");
+    std::string second = first;
+    second.replace(0, 4, littleEndian({200}));
+
+    for (int round = 0; round < 25; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            freopen("/dev/null", "w", stderr);
+            for (int saves = 0;; ++saves) {
+                state()->setScore(1, saves % 2 ? 100 : 200);
+                if (saves == round) (void)!write(ready[1], "r", 1);
+            }
+        }
+        char signal;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(ready[0]);
+        close(ready[1]);
+        std::string bytes = dir.read("profiledata");
+        ASSERT_TRUE(bytes == first || bytes == second)
+            << "round " << round << ": " << bytes.size() << " bytes";
+    }
+}
+
+}  // namespace
