@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+// One line of an input script: what the player does at a frame (frames count from 0).
+struct InputEvent {
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, BackDown, BackUp, Accel };
+    long frame = 0;
+    Kind kind = Kind::TouchDown;
+    int touchId = 0;
+    // A touch location in design units (origin bottom-left), or an accelerometer reading in g.
+    float x = 0;
+    float y = 0;
+};
+
+struct InputScriptResult {
+    bool ok = false;
+    std::vector<InputEvent> events;  // in frame order; one frame keeps the order of its lines
+    std::string error;               // "FILE:LINE: what is wrong"
+};
+
+InputScriptResult parseInputScript(const std::string& text, const std::string& fileName);
+InputScriptResult loadInputScript(const std::string& path);
+
+}  // namespace app
