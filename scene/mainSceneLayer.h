@@ -1,0 +1,183 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
+#include "scene/Box2DSprite.h"
+#include "scene/ContactListener.h"
+
+namespace engine {
+class Animation;
+class Event;
+class EventListener;
+class ParticleSystemQuad;
+class Scene;
+class Touch;
+}  // namespace engine
+
+class Blade;
+class GLESDebugDraw;
+class mainSceneHint;
+class mainSceneHud;
+
+// One swipe in progress: the touch and its trail; a free slot has touchId -1 and no blade.
+struct TouchSlot {
+    int touchId = -1;
+    Blade* blade = nullptr;
+};
+
+// The puzzle scene's level layer: the physics world and everything in it. The level classes derive from it
+// and place their objects in createLevel().
+class mainSceneLayer : public engine::Layer {
+  public:
+    static constexpr int TOUCH_SLOTS = 128;
+    static constexpr int ROLE_SLOTS = 16;
+    static constexpr int DEFAULT_ROPE_SEGMENTS = 20;
+    static constexpr int MAX_ROPE_SEGMENTS = 64;
+    static constexpr int PRESETTLE_STEPS = 360;
+
+    ENGINE_CREATE_FUNC(mainSceneLayer)
+    mainSceneLayer();
+    ~mainSceneLayer() override;
+
+    // Assembly, world and frame loop.
+    static engine::Scene* scene2();
+    bool initEx();
+    virtual void createLevel();
+    void initWorld();
+    b2Body* createGround();
+    void createBackground();
+    void setGravity(float x, float y);
+    void setGravityType(int kind);
+    void fallingLeaves();
+    void worldStep(float dt);
+    void update(float dt) override;
+    void clockIt(float dt);
+    void visit(engine::Renderer* renderer, const engine::AffineTransform& parentToWorld) override;
+
+    // Ropes, cutting and dragging.
+    void createRope(engine::Vec2 pos, Box2DSprite* from, Box2DSprite* to);
+    void removeJoint(b2Body* segmentBody, bool withSound);
+    void removeRoleRopes(Box2DSprite* hero);
+    void removePlank(Box2DSprite* segment);
+    void insertToMap(engine::Touch* touch, Blade* blade);
+    void removeFromMap(engine::Touch* touch);
+    Blade* getFromMap(engine::Touch* touch) const;
+    bool touchBegan(engine::Touch* touch, engine::Event* event);
+    void touchMoved(engine::Touch* touch, engine::Event* event);
+    void touchEnded(engine::Touch* touch, engine::Event* event);
+
+    // The hero.
+    Box2DSprite* addRole(engine::Vec2 pos);
+    void addRoleInBox2d(Box2DSprite* hero);
+    engine::Sprite* addGlasses(engine::Vec2 pos);
+    engine::Sprite* addHeadPhone(engine::Vec2 pos);
+    void createRoleAnimatons();
+    void blinkComplete(Box2DSprite* hero);
+    void fearComplete(Box2DSprite* hero);
+    void smileComplete(Box2DSprite* hero);
+    void slowRoleSpeed();
+
+    // Rope points: addSteady kinds 2 left, 3 right, 4 up, 5 down, 6 anchor; sliders likewise on a rail.
+    Box2DSprite* addSteady(engine::Vec2 pos, int kind);
+    Box2DSprite* addSteady2(engine::Vec2 pos, int rail, int kind);
+    Box2DSprite* addSteady3(engine::Vec2 pos, int rail, int kind);
+    Box2DSprite* addSteady4(engine::Vec2 pos, int rail, int kind);
+    Box2DSprite* addSteady5(engine::Vec2 pos, int rail, int kind);
+    void addSteadyInBox2d(Box2DSprite* steady);
+    void addSteady2InBox2d(Box2DSprite* slider, float halfLength);
+    void addSteady3InBox2d(Box2DSprite* slider, float halfLength);
+    void addSteady4InBox2d(Box2DSprite* slider, float halfLength);
+    void addSteady5InBox2d(Box2DSprite* slider, float halfLength);
+
+    // Spikes.
+    void addNail(engine::Vec2 pos, int count);
+    void addNail4(engine::Vec2 pos, int count);
+    void addNail5(engine::Vec2 pos, int count);
+    void addNail6(engine::Vec2 pos, int count);
+    Box2DSprite* addNail2(engine::Vec2 pos, float travel, bool vertical, float period);
+    Box2DSprite* addNail3(engine::Vec2 pos, float travel, bool startPositive, float period);
+    void addRotateNail(engine::Vec2 pos);
+    void addGradientNail(engine::Vec2 pos, float angle);
+    void addNailInBox2d(Box2DSprite* spike);
+    void addNail4InBox2d(Box2DSprite* spike);
+    void addNail5InBox2d(Box2DSprite* spike);
+    void addNail6InBox2d(Box2DSprite* spike);
+    void addRotateNailInBox2d(Box2DSprite* spike);
+    void addGradientNailInBox2d(Box2DSprite* spike, float angle);
+    void addNail2InBox2d(Box2DSprite* spike, float travel2, bool vertical);
+    void addNail3InBox2d(Box2DSprite* spike, float travel2, bool startPositive);
+    void moveNail2Again(engine::Node* sender);
+    void moveNail3Again(engine::Node* sender);
+
+    // Moving boards.
+    Box2DSprite* addBoard2(engine::Vec2 pos, float travel, float period);
+    Box2DSprite* addBoard3(engine::Vec2 pos, float travel, float period);
+    Box2DSprite* addBoard7(engine::Vec2 pos, float travel, float period);
+    Box2DSprite* addBoard8(engine::Vec2 pos, float travel, float period);
+    void addBoard2InBox2d(Box2DSprite* board, float travel2);
+    void addBoard3InBox2d(Box2DSprite* board, float travel2);
+    void addBoard7InBox2d(Box2DSprite* board, float travel2);
+    void addBoard8InBox2d(Box2DSprite* board, float travel2);
+    void moveBoard2Again(engine::Node* sender);
+    void moveBoard3Again(engine::Node* sender);
+    void moveBoard7Again(engine::Node* sender);
+    void moveBoard8Again(engine::Node* sender);
+
+    // Goal, rewards and outcome.
+    Box2DSprite* addReward(engine::Vec2 pos);
+    void addRewardInBox2d(Box2DSprite* reward);
+    Box2DSprite* addDestination(engine::Vec2 pos);
+    void addDestinationInBox2d(Box2DSprite* destination);
+    void handleCollision();
+    void passLevel(Box2DSprite* hero, Box2DSprite* other);
+    void switchScene(engine::Node* sender);
+    void failedLevel(int reason);
+    void removeReward(Box2DSprite* reward);
+
+    // Tilt and help overlays.
+    void tilt(double ax, double ay);
+    void showHelpCut(engine::Vec2 pos);
+    void showHelpDrag(engine::Vec2 pos);
+    void showHelpTilt(engine::Vec2 pos);
+
+    // Seconds of physics time not yet simulated and the damping toggle, shared by every scene.
+    static double stepAccumulator();
+    static bool dampToggle();
+
+    std::unique_ptr<b2World> world;
+    b2Body* groundBody = nullptr;
+    mainSceneHud* hud = nullptr;
+    b2MouseJoint* mouseJoint = nullptr;
+    std::array<TouchSlot, TOUCH_SLOTS> touchMap{};
+    std::unique_ptr<ContactListener> contactListener;
+    bool levelOver = false;
+    int rewardsCollected = 0;
+    int rewardsPlaced = 0;
+    Box2DSprite* destination = nullptr;
+    engine::Sprite* goalWindow = nullptr;
+    std::array<Box2DSprite*, ROLE_SLOTS> roles{};
+    int roleCount = 0;
+    engine::ParticleSystemQuad* flowerEffect = nullptr;
+    engine::Animation* blinkAnimation = nullptr;  // retained
+    engine::Animation* fearAnimation = nullptr;   // retained
+    engine::Animation* smileAnimation = nullptr;  // retained
+    int tick = 0;
+    int backgroundNumber = 0;
+    bool goalOpened = false;
+    engine::ParticleSystemQuad* leavesEffect = nullptr;
+    mainSceneHint* hint = nullptr;
+    engine::Sprite* helpPointer = nullptr;
+    engine::Sprite* helpCutPath = nullptr;
+    engine::Sprite* helpDragPath = nullptr;
+    engine::Sprite* helpTiltImage = nullptr;
+    std::unique_ptr<GLESDebugDraw> debugDraw;
+    engine::EventListener* touchListener = nullptr;
+    engine::EventListener* keyListener = nullptr;
+    engine::EventListener* accelListener = nullptr;
+};
