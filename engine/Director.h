@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/GLView.h"
+#include "engine/Ref.h"
+#include "engine/Renderer.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class Node;
+class Scene;
+class Scheduler;
+
+// Runs the scenes frame by frame. Order within a frame: before-frame hook -> queued input -> actions ->
+// scheduler (updates, then timers) -> draw -> autorelease drain.
+class Director {
+  public:
+    static Director* getInstance();
+
+    // A headless view of w x h pixels with the 640-wide fixed-width design resolution.
+    bool initHeadless(int width, int height);
+    // Ends the scene and clears the dispatcher, scheduler, actions, caches and pool (between tests).
+    void reset();
+
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return view_.get(); }
+
+    void runWithScene(Scene* scene);
+    // A TransitionFade (or any scene) becomes the next running scene at the start of the next frame.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return runningScene_.get(); }
+    // Set by transitions: the scene that takes over when the transition ends.
+    void finishTransition(Scene* incoming);
+
+    // Paused: no actions, no schedules; drawing goes on.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // Quits the run loop after this frame.
+    void end() { endRequested_ = true; }
+    bool isEndRequested() const { return endRequested_; }
+
+    Size getWinSize() const;
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    Size getFrameSize() const;
+    void setContentScaleFactor(float factor) { contentScaleFactor_ = factor; }
+    float getContentScaleFactor() const { return contentScaleFactor_; }
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    void setDisplayStats(bool show) { displayStats_ = show; }
+    bool isDisplayStats() const { return displayStats_; }
+    // Frames completed so far.
+    long getTotalFrames() const { return totalFrames_; }
+
+    Scheduler* getScheduler() const { return scheduler_; }
+    ActionManager* getActionManager() const { return actionManager_; }
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+    Renderer* getRenderer() { return &renderer_; }
+
+    // Called at the start of each frame, before input dispatch (the input script injects there).
+    void setBeforeFrameHook(std::function<void(long frame)> hook) { beforeFrameHook_ = std::move(hook); }
+    // Runs a function at the start of the next frame, before input (e.g. window events gathered by the app).
+    void setInputPump(std::function<void()> pump) { inputPump_ = std::move(pump); }
+    // Saves the given frame number (0 = first frame) as PNG once it is drawn.
+    void requestScreenshot(long frame, const std::string& path);
+    // Draws the current scene now and saves it as PNG (tests).
+    bool captureFrame(const std::string& path);
+
+    // One frame of dt seconds (headless: the animation interval).
+    void drawScene(double dt);
+    void stepFrame() { drawScene(animationInterval_); }
+    void stepFrames(int count);
+
+  private:
+    Director();
+    void setNextScene();
+    void render(bool rasterise);
+    void updateWorld(float dt);
+
+    RefPtr<GLView> view_;
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    Scheduler* scheduler_;
+    ActionManager* actionManager_;
+    EventDispatcher* eventDispatcher_;
+    Renderer renderer_;
+
+    bool paused_ = false;
+    bool animating_ = true;
+    bool endRequested_ = false;
+    bool displayStats_ = false;
+    float contentScaleFactor_ = 1;
+    double animationInterval_ = 1.0 / 60;
+    long totalFrames_ = 0;
+    std::function<void(long)> beforeFrameHook_;
+    std::function<void()> inputPump_;
+    std::multimap<long, std::string> screenshots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/EventListener.h"
+#include "engine/EventListenerAcceleration.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouch.h"
+#include "engine/Touch.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+// Delivers touches, keys and accelerometer readings. Order: fixed priorities below 0 ascending, then
+// scene-graph listeners front to back (drawn last first), then fixed priorities above 0 ascending; ties
+// in the order of adding. Scene-graph listeners hear nothing while their node is not running, paused or
+// hidden (itself or an ancestor).
+class EventDispatcher {
+  public:
+    ~EventDispatcher();
+
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // priority must not be 0.
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node);
+    void removeAllEventListeners();
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    // Injection (window, input script, tests). Locations in design units of the window.
+    void dispatchTouch(TouchPhase phase, int id, const Vec2& location);
+    void dispatchKey(KeyCode key, bool pressed);
+    void dispatchAcceleration(const Acceleration& reading);
+    // Cancels every touch still down (e.g. when the window loses focus).
+    void cancelAllTouches();
+    std::size_t getActiveTouchCount() const { return touches_.size(); }
+
+  private:
+    void addListener(EventListener* listener);
+    // Listeners of a type in delivery order (into a reused buffer, each retained until releaseOrdered()).
+    const std::vector<EventListener*>& orderedListeners(Event::Type type);
+    void releaseOrdered(std::vector<EventListener*>& ordered);
+    void collectSceneGraph(Node* node, Event::Type type, std::vector<EventListener*>& out);
+    bool isDeliverable(const EventListener* listener) const;
+    void deliverTouch(TouchPhase phase, Touch* touch);
+    bool deliverTouchTo(EventListenerTouchOneByOne* listener, TouchPhase phase, Touch* touch, Event* event);
+    void deliverAll(Event::Type type, const std::function<void(EventListener*, Event*)>& call);
+    void flushPending();
+
+    std::vector<EventListener*> listeners_;  // retained
+    std::map<int, Touch*> touches_;          // retained
+    std::vector<std::vector<EventListener*>> orderBuffers_;
+    int dispatchDepth_ = 0;
+    bool hasRemovals_ = false;
+    unsigned long nextOrder_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace engine

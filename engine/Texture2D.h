@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+// An image in straight alpha. The pixels stay in an SDL surface; the SDL texture is made on first use
+// for the renderer that draws it.
+class Texture2D : public Ref {
+  public:
+    enum class Filter { LINEAR, NEAREST };
+    enum class Wrap { CLAMP_TO_EDGE, REPEAT };
+    struct TexParams {
+        Filter minFilter = Filter::LINEAR;
+        Filter magFilter = Filter::LINEAR;
+        Wrap wrapS = Wrap::CLAMP_TO_EDGE;
+        Wrap wrapT = Wrap::CLAMP_TO_EDGE;
+    };
+
+    // Takes the surface; pixelsPerUnit: image pixels per design unit (the content scale factor for images).
+    static Texture2D* createWithSurface(SDL_Surface* surface, float pixelsPerUnit);
+    // An encoded image (PNG, ...) held in memory.
+    static Texture2D* createWithImageData(const std::string& bytes, float pixelsPerUnit);
+    static Texture2D* createWithImageFile(const std::string& fullPath, float pixelsPerUnit);
+    Texture2D() = default;
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return pixelsWide_; }
+    int getPixelsHigh() const { return pixelsHigh_; }
+    Size getContentSizeInPixels() const { return Size(float(pixelsWide_), float(pixelsHigh_)); }
+    // Size in design units.
+    Size getContentSize() const { return Size(pixelsWide_ / pixelsPerUnit_, pixelsHigh_ / pixelsPerUnit_); }
+    float getPixelsPerUnit() const { return pixelsPerUnit_; }
+    bool hasPremultipliedAlpha() const { return false; }
+
+    void setTexParameters(const TexParams& params);
+    const TexParams& getTexParameters() const { return params_; }
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+
+    const std::string& getPath() const { return path_; }
+    void setPath(const std::string& path) { path_ = path; }
+    // The RGBA32 pixels; stays valid as long as the texture.
+    SDL_Surface* getSurface() const { return surface_; }
+    // The texture for this renderer (made or remade as needed); nullptr when SDL refuses.
+    SDL_Texture* getSDLTexture(SDL_Renderer* renderer);
+
+  private:
+    bool initWithSurface(SDL_Surface* surface, float pixelsPerUnit);
+    void applyScaleMode();
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* textureRenderer_ = nullptr;
+    int pixelsWide_ = 0;
+    int pixelsHigh_ = 0;
+    float pixelsPerUnit_ = 1;
+    TexParams params_;
+    std::string path_;
+};
+
+}  // namespace engine
