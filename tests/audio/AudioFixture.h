@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../app/TempDir.h"
+#include "app/GameState.h"
+#include "audio/AudioManager.h"
+#include "engine/FileUtils.h"
+#include "engine/Trace.h"
+
+// A 16-bit mono WAV of a sine tone (amplitude 0 gives silence), written with its directories.
+inline void writeTone(const std::string& path, double seconds, double amplitude = 0.5, double hertz = 440.0) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    SF_INFO info = {};
+    info.samplerate = 44100;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << path;
+    std::vector<short> samples(static_cast<size_t>(seconds * info.samplerate));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<short>(32767 * amplitude * std::sin(2 * M_PI * hertz * i / info.samplerate));
+    }
+    sf_writef_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(file);
+}
+
+inline int countOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+constexpr int EFFECT_FRAMES = 4410;  // the 0.1 s effects of the fixture
+
+// A package with a short effect and two pieces of music, a writable directory and a trace, all in a
+// temporary directory; the engine mixes on the loopback device.
+class AudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setPackageRoot(dir_.file("package"));
+        files->setSearchPaths({"ipad"});
+        files->setWritablePath(dir_.file("data"));
+        GameState::sharedGameState()->reload();
+        writeTone(packageFile("audio/beep.wav"), 0.1);
+        writeTone(packageFile("audio/menu.wav"), 1.0, 0.5, 330.0);
+        writeTone(packageFile("audio/level.wav"), 1.0, 0.5, 550.0);
+        engine::Trace::getInstance()->open(dir_.file("trace.jsonl"));
+        AudioManager::setOutput(AudioOutput::Loopback);
+    }
+
+    void TearDown() override {
+        AudioManager::destroy();
+        engine::Trace::getInstance()->close();
+    }
+
+    std::string packageFile(const std::string& name) const { return dir_.file("package/ipad/" + name); }
+    std::string writableFile(const std::string& name) const { return dir_.file("data/" + name); }
+    std::string trace() const { return dir_.read("trace.jsonl"); }
+
+    // The loudest sample of the next `frames` frames of the mix.
+    static float peakOfNext(int frames) {
+        std::vector<float> samples;
+        EXPECT_TRUE(AudioManager::renderMix(frames, &samples));
+        float peak = 0.0f;
+        for (float sample : samples) peak = std::max(peak, std::fabs(sample));
+        return peak;
+    }
+
+    TempDir dir_;
+};
