@@ -1,0 +1,168 @@
+#include "engine/LabelRasterizer.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+struct LabelRasterizer::OpenFont {
+    std::string path;
+    int pixelSize;
+    TTF_Font* font;  // nullptr: the file could not be opened (not retried)
+};
+
+namespace {
+
+std::vector<std::string> splitParagraphs(const std::string& text) {
+    std::vector<std::string> paragraphs;
+    size_t start = 0;
+    for (size_t newline = text.find('\n'); newline != std::string::npos; newline = text.find('\n', start)) {
+        paragraphs.push_back(text.substr(start, newline - start));
+        start = newline + 1;
+    }
+    paragraphs.push_back(text.substr(start));
+    return paragraphs;
+}
+
+size_t nextCodePoint(const std::string& text, size_t at) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    return at;
+}
+
+int alignedOffset(int space, int used, float fraction) {
+    return static_cast<int>((space - used) * fraction);
+}
+
+float alignmentFraction(TextHAlignment alignment) {
+    return alignment == TextHAlignment::LEFT ? 0.0f : alignment == TextHAlignment::CENTER ? 0.5f : 1.0f;
+}
+
+float alignmentFraction(TextVAlignment alignment) {
+    return alignment == TextVAlignment::TOP ? 0.0f : alignment == TextVAlignment::CENTER ? 0.5f : 1.0f;
+}
+
+}  // namespace
+
+LabelRasterizer* LabelRasterizer::getInstance() {
+    static LabelRasterizer instance;
+    return &instance;
+}
+
+LabelRasterizer::~LabelRasterizer() {
+    for (OpenFont& open : fonts_) {
+        if (open.font) TTF_CloseFont(open.font);
+    }
+    if (initialised_) TTF_Quit();
+}
+
+TTF_Font* LabelRasterizer::font(const std::string& path, int pixelSize) {
+    for (const OpenFont& open : fonts_) {
+        if (open.pixelSize == pixelSize && open.path == path) return open.font;
+    }
+    if (!initialised_) {
+        if (TTF_Init() != 0) {
+            log("TTF_Init failed: %s", TTF_GetError());
+            return nullptr;
+        }
+        initialised_ = true;
+    }
+    TTF_Font* opened = path.empty() || pixelSize <= 0 ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    if (!opened) log("can not open font %s at size %d", path.c_str(), pixelSize);
+    fonts_.push_back({path, pixelSize, opened});
+    return opened;
+}
+
+int LabelRasterizer::textWidth(TTF_Font* font, const std::string& text) {
+    int width = 0;
+    int height = 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
+int LabelRasterizer::lineHeight(const std::string& fontPath, int pixelSize) {
+    TTF_Font* opened = font(fontPath, pixelSize);
+    return opened ? TTF_FontLineSkip(opened) : 0;
+}
+
+std::vector<std::string> LabelRasterizer::wrap(TTF_Font* font, const std::string& paragraph, int boxWidth) {
+    if (boxWidth <= 0) return {paragraph};
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    while (start <= paragraph.size()) {
+        size_t space = std::min(paragraph.find(' ', start), paragraph.size());
+        std::string word = paragraph.substr(start, space - start);
+        start = space + 1;
+        std::string candidate = line.empty() ? word : line + " " + word;
+        if (textWidth(font, candidate) <= boxWidth) {
+            line = candidate;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+        // A word wider than the box (or unspaced text such as Chinese) breaks between characters.
+        for (size_t at = 0; at < word.size();) {
+            size_t next = nextCodePoint(word, at);
+            std::string longer = line + word.substr(at, next - at);
+            if (!line.empty() && textWidth(font, longer) > boxWidth) {
+                lines.push_back(line);
+                line = word.substr(at, next - at);
+            } else {
+                line = longer;
+            }
+            at = next;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> LabelRasterizer::layoutLines(const TextLayoutRequest& request) {
+    TTF_Font* opened = font(request.fontPath, request.pixelSize);
+    if (!opened) return {};
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : splitParagraphs(request.text)) {
+        std::vector<std::string> wrapped = wrap(opened, paragraph, request.boxWidth);
+        lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+    }
+    return lines;
+}
+
+SurfacePtr LabelRasterizer::render(const TextLayoutRequest& request, int* lineCount) {
+    std::vector<std::string> lines = request.text.empty() ? std::vector<std::string>() : layoutLines(request);
+    if (lineCount) *lineCount = static_cast<int>(lines.size());
+    if (lines.empty()) return nullptr;
+    TTF_Font* opened = font(request.fontPath, request.pixelSize);
+    int skip = TTF_FontLineSkip(opened);
+    int blockHeight = skip * static_cast<int>(lines.size());
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, textWidth(opened, line));
+    int width = request.boxWidth > 0 ? request.boxWidth : std::max(widest, 1);
+    int height = request.boxHeight > 0 ? request.boxHeight : blockHeight;
+
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target) {
+        log("can not make a %dx%d text surface: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    // White under the transparent parts keeps the glyph edges from darkening when blended.
+    SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
+    int y = alignedOffset(height, blockHeight, alignmentFraction(request.vAlignment));
+    for (const std::string& line : lines) {
+        if (!line.empty()) {
+            SurfacePtr rendered(TTF_RenderUTF8_Blended(opened, line.c_str(), SDL_Color{255, 255, 255, 255}));
+            if (rendered) {
+                int x = alignedOffset(width, rendered->w, alignmentFraction(request.hAlignment));
+                SDL_Rect place{x, y, rendered->w, rendered->h};
+                SDL_SetSurfaceBlendMode(rendered.get(), SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(rendered.get(), nullptr, target.get(), &place);
+            }
+        }
+        y += skip;
+    }
+    return target;
+}
+
+}  // namespace engine

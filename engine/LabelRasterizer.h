@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// What to rasterise; sizes in pixels. A box side of 0 follows the text.
+struct TextLayoutRequest {
+    std::string fontPath;
+    int pixelSize = 0;
+    std::string text;
+    int boxWidth = 0;
+    int boxHeight = 0;
+    TextHAlignment hAlignment = TextHAlignment::LEFT;
+    TextVAlignment vAlignment = TextVAlignment::TOP;
+};
+
+// Turns text into a white-on-transparent RGBA surface with SDL_ttf (tint it when drawing). Fonts stay open
+// for reuse.
+class LabelRasterizer {
+  public:
+    static LabelRasterizer* getInstance();
+    ~LabelRasterizer();
+
+    // nullptr when the font cannot be opened or the text is empty; `lineCount` gets the number of lines.
+    SurfacePtr render(const TextLayoutRequest& request, int* lineCount = nullptr);
+    // The lines the text breaks into within `boxWidth` pixels (0: only at newlines); empty on failure.
+    std::vector<std::string> layoutLines(const TextLayoutRequest& request);
+    // One line's height for the font; 0 when it cannot be opened.
+    int lineHeight(const std::string& fontPath, int pixelSize);
+
+  private:
+    struct OpenFont;
+    LabelRasterizer() = default;
+    TTF_Font* font(const std::string& path, int pixelSize);
+    std::vector<std::string> wrap(TTF_Font* font, const std::string& paragraph, int boxWidth);
+    int textWidth(TTF_Font* font, const std::string& text);
+
+    std::vector<OpenFont> fonts_;
+    bool initialised_ = false;
+};
+
+}  // namespace engine
