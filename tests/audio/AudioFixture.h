@@ -14,20 +14,25 @@
 #include "engine/FileUtils.h"
 #include "engine/Trace.h"
 
-// A 16-bit mono WAV of a sine tone (amplitude 0 gives silence), written with its directories.
+// A sine tone (amplitude 0 gives silence) written with its directories: a 16-bit mono WAV, or a stereo
+// MP3 when the name ends in ".mp3".
 inline void writeTone(const std::string& path, double seconds, double amplitude = 0.5, double hertz = 440.0) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    bool mp3 = std::filesystem::path(path).extension() == ".mp3";
     SF_INFO info = {};
     info.samplerate = 44100;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    info.channels = mp3 ? 2 : 1;
+    info.format = mp3 ? SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     ASSERT_NE(file, nullptr) << path;
-    std::vector<short> samples(static_cast<size_t>(seconds * info.samplerate));
+    size_t frames = static_cast<size_t>(seconds * info.samplerate);
+    std::vector<short> samples(frames * info.channels);
     for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<short>(32767 * amplitude * std::sin(2 * M_PI * hertz * i / info.samplerate));
+        size_t frame = i / info.channels;
+        samples[i] =
+            static_cast<short>(32767 * amplitude * std::sin(2 * M_PI * hertz * frame / info.samplerate));
     }
-    sf_writef_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_writef_short(file, samples.data(), static_cast<sf_count_t>(frames));
     sf_close(file);
 }
 

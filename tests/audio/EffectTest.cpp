@@ -12,6 +12,13 @@ TEST_F(AudioTest, EffectIsCopiedLoadedHeardAndTraced) {
     EXPECT_EQ(countOf(trace(), "\"event\":\"sound\",\"file\":\"audio/beep.wav\"}"), 1);
 }
 
+TEST_F(AudioTest, StereoMp3EffectIsHeard) {
+    writeTone(packageFile("audio/chime.mp3"), 0.2);
+    EXPECT_EQ(AudioManager::playEffect("audio/chime.mp3"), 0);
+    peakOfNext(2048);  // the encoder's delay
+    EXPECT_GT(peakOfNext(2048), 0.1f);
+}
+
 TEST_F(AudioTest, VolumeRuleFollowsTheSoundSwitch) {
     struct Case {
         int stored;

@@ -31,6 +31,14 @@ TEST_F(AudioTest, ACopiedFileIsUsedUnchanged) {
     EXPECT_EQ(dir_.read("data/audio/beep.wav"), copied);
 }
 
+TEST_F(AudioTest, ACopyThatCannotBeWrittenWholeIsRemoved) {
+    std::filesystem::create_directories(writableFile("audio"));
+    std::filesystem::create_symlink("/dev/full", writableFile("audio/beep.wav"));
+    EXPECT_FALSE(AudioManager::preload("audio/beep.wav", AudioType::Effect));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(writableFile("audio/beep.wav"))));
+    EXPECT_TRUE(AudioManager::preload("audio/beep.wav", AudioType::Effect));
+}
+
 TEST_F(AudioTest, UnmakeableDirectoryIsLogged) {
     engine::FileUtils::getInstance()->getWritablePath();
     dir_.write("data/audio", "a file where the directory should be");
