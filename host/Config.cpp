@@ -41,10 +41,16 @@ Config& Config::shared() {
 std::string Config::defaultPath() {
     const char* fromEnvironment = std::getenv("SWINGBERRY_CONFIG");
     if (fromEnvironment && *fromEnvironment) return fromEnvironment;
-    return engine::FileUtils::getInstance()->getPackageRoot() + "/deploy.conf";
+    const std::string& root = engine::FileUtils::getInstance()->getPackageRoot();
+    return root.empty() ? "deploy.conf" : root + "/deploy.conf";
 }
 
 bool Config::load(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return loadLocked(path);
+}
+
+bool Config::loadLocked(const std::string& path) {
     loaded_ = true;
     values_.clear();
     std::string text;
@@ -63,18 +69,30 @@ bool Config::load(const std::string& path) {
 }
 
 void Config::ensureLoaded() {
-    if (!loaded_) load(defaultPath());
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!loaded_) loadLocked(defaultPath());
 }
 
 void Config::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
     values_.clear();
     loaded_ = true;
 }
 
 std::string Config::get(const std::string& key) {
-    ensureLoaded();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!loaded_) loadLocked(defaultPath());
     auto found = values_.find(key);
     return found == values_.end() ? "" : found->second;
+}
+
+std::string Config::keyOf(const std::string& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!loaded_) loadLocked(defaultPath());
+    for (const auto& [key, configured] : values_) {
+        if (configured == value) return key;
+    }
+    return "";
 }
 
 bool openConfiguredURL(const char* key) {

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace host {
 
 // Deployment configuration: advertising identifiers, server settings and link addresses, read from a
-// key = value file. Values are never logged or traced.
+// key = value file. Values are never logged or traced. The host asks for them from its own threads, hence
+// the lock.
 class Config {
   public:
     static Config& shared();
 
     // Where the file is looked for: $SWINGBERRY_CONFIG, else "deploy.conf" in the package root.
     static std::string defaultPath();
-    // Replaces the current values with the file's; a missing or unreadable file leaves none (one log line).
+    // Replaces the current values with the file's; a missing, unreadable or malformed file leaves none
+    // (one log line) and answers false.
     bool load(const std::string& path);
     // Loads from defaultPath() unless a load already happened.
     void ensureLoaded();
@@ -22,7 +25,13 @@ class Config {
     // The value of `key` (exact, case-sensitive), or ""; loads from defaultPath() on first use.
     std::string get(const std::string& key);
 
+    // The key whose value is `value`, or "": lets a trace name a configured address without showing it.
+    std::string keyOf(const std::string& value);
+
   private:
+    bool loadLocked(const std::string& path);
+
+    std::mutex mutex_;
     std::map<std::string, std::string> values_;
     bool loaded_ = false;
 };

@@ -4,13 +4,15 @@
 
 namespace host {
 
-// The desktop stand-in for the phone's host: links open in the browser, analytics go to the trace only,
-// share copies a short text to the clipboard, no interstitials, rewarded videos always available and
-// granted after a short simulated video. Answers can be overridden from a key = value file.
-void useDesktopHost();
+// The desktop stand-in for the phone's host. Links open in the browser and share copies a short text to
+// the clipboard (headless: neither, the trace notes them); analytics go to the trace and nowhere else; no
+// interstitials (code 3 answers 0); a rewarded video is always available (code 8 answers 1) and granted
+// (code 9 answers 3) once a simulated video of 3 s of polls has played after code 6; query 51 answers 1,
+// 52 answers 0. Every call is a "host" trace event; `--host FILE` answers override the defaults.
+void useDesktopHost(bool headless = false);
 
-// Reads the overriding answers of `--host FILE`; false (with a log line naming the file and line) when the
-// file cannot be read or has a malformed line.
+// Reads the overriding answers of `--host FILE` (format in host/DesktopAnswers.h); false, with a log line
+// naming the file and line, when the file cannot be read or a line is wrong.
 bool loadDesktopAnswers(const std::string& path);
 
 }  // namespace host

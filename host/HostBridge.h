@@ -21,8 +21,9 @@ class HostBridge {
     virtual int geneAD(int code) = 0;
 };
 
-// Start-up: the phone's Java host when a Java VM is attached, else the desktop host.
-void chooseHostAtStartup();
+// Start-up: the phone's Java host when a Java VM is attached, else the desktop host (which in a headless
+// run opens no browser and leaves the clipboard alone).
+void chooseHostAtStartup(bool headless = false);
 // Installs `bridge` for every call below; null leaves no host (void calls do nothing, int calls answer 1).
 void installHost(std::unique_ptr<HostBridge> bridge);
 HostBridge& currentHost();

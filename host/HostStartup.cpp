@@ -1,10 +1,11 @@
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
+#include "host/JniHost.h"
 
 namespace host {
 
-void chooseHostAtStartup() {
-    useDesktopHost();
+void chooseHostAtStartup(bool headless) {
+    if (!useJniHostIfAttached()) useDesktopHost(headless);
 }
 
 }  // namespace host

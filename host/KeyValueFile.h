@@ -9,11 +9,15 @@ namespace host {
 // starting with '#' skipped. A value may itself hold '=' and '#'.
 struct KeyValueFile {
     std::map<std::string, std::string> values;
+    // The line each key was (last) given on.
+    std::map<std::string, int> lines;
     // 0 when every line was read; else the number of the first malformed line (a line without '=' or
     // with an empty key).
     int badLine = 0;
 };
 
 KeyValueFile parseKeyValueText(const std::string& text);
+// `text` without leading and trailing spaces, tabs and carriage returns.
+std::string trimSpaces(const std::string& text);
 
 }  // namespace host

@@ -1,0 +1,9 @@
+package com.brightleaf.swingberry2;
+
+public class ADDefaultId {
+    public static native String nativeGetADDefaultId(String key);
+
+    public static String ask(String key) {
+        return nativeGetADDefaultId(key);
+    }
+}

@@ -1,0 +1,9 @@
+package com.brightleaf.swingberry2;
+
+public class Application {
+    public static native String nativeGetParseServerInfo(String key);
+
+    public static String ask(String key) {
+        return nativeGetParseServerInfo(key);
+    }
+}
