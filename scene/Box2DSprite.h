@@ -17,7 +17,7 @@ class Box2DSprite : public engine::Sprite {
     static Box2DSprite* create(const char* file);
 
     // The sprite of a body, or null for a body without one.
-    static Box2DSprite* fromBody(const b2Body* body);
+    static Box2DSprite* fromBody(b2Body* body);
     int kind() const { return getTag(); }
 
     void setPlankCopy(int index, engine::Node* sprite);

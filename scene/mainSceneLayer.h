@@ -21,6 +21,7 @@ class Touch;
 }  // namespace engine
 
 class Blade;
+struct RailShape;
 class GLESDebugDraw;
 class mainSceneHint;
 class mainSceneHud;
@@ -38,8 +39,10 @@ class mainSceneLayer : public engine::Layer {
     static constexpr int TOUCH_SLOTS = 128;
     static constexpr int ROLE_SLOTS = 16;
     static constexpr int DEFAULT_ROPE_SEGMENTS = 20;
-    static constexpr int MAX_ROPE_SEGMENTS = 64;
     static constexpr int PRESETTLE_STEPS = 360;
+    // Failure reasons.
+    static constexpr int FAILED_OUT_OF_WINDOW = 1;
+    static constexpr int FAILED_ON_SPIKE = 2;
 
     ENGINE_CREATE_FUNC(mainSceneLayer)
     mainSceneLayer();
@@ -58,7 +61,9 @@ class mainSceneLayer : public engine::Layer {
     void worldStep(float dt);
     void update(float dt) override;
     void clockIt(float dt);
-    void visit(engine::Renderer* renderer, const engine::AffineTransform& parentToWorld) override;
+    void draw(engine::Renderer* renderer, const engine::AffineTransform& nodeToWorld) override;
+    // Cancelled touches end like lifted ones.
+    void touchCancelled(engine::Touch* touch, engine::Event* event);
 
     // Ropes, cutting and dragging.
     void createRope(engine::Vec2 pos, Box2DSprite* from, Box2DSprite* to);
@@ -180,4 +185,46 @@ class mainSceneLayer : public engine::Layer {
     engine::EventListener* touchListener = nullptr;
     engine::EventListener* keyListener = nullptr;
     engine::EventListener* accelListener = nullptr;
+
+    // The slot of a hero in `roles`, or -1.
+    int roleSlotOf(const Box2DSprite* hero) const;
+
+  private:
+    void registerListeners();
+    void syncSpriteAndBody(b2Body* body, Box2DSprite* sprite);
+    void pushSliderAgainstSidewaysGravity(b2Body* body);
+    void leaveWindowTest(const Box2DSprite* hero);
+
+    static int ropeSegmentsOf(const Box2DSprite* ropePoint);
+    void fadeHelpOverlays();
+    void startDrag(b2Body* slider, const b2Vec2& target);
+    void endDrag();
+
+    engine::Sprite* addDress(const char* image, bool worn, engine::Vec2 pos);
+    void playFace(Box2DSprite* hero, engine::Animation* animation,
+                  void (mainSceneLayer::*done)(Box2DSprite*));
+
+    Box2DSprite* addKindSprite(const char* picture, int kind, engine::Vec2 pos, int z);
+    Box2DSprite* addSlider(engine::Vec2 pos, int rail, int kind, const RailShape& shape);
+    void addSliderInBox2d(Box2DSprite* slider, float halfLength, const b2Vec2& axis);
+    void addFixedSpikeBody(Box2DSprite* spike);
+    void addSpikeLine(const char* picture, int kind, engine::Vec2 pos, int count, bool column);
+    void addSlidingSpikeBody(Box2DSprite* spike, float travel2, const b2Vec2& axis, float speed);
+    void addBoardBody(Box2DSprite* board, float travel2, const b2Vec2* outline, const b2Vec2& axis);
+    Box2DSprite* addSliding(const char* picture, int kind, engine::Vec2 pos, float period,
+                            void (mainSceneLayer::*reverse)(engine::Node*));
+    void reverseSlide(engine::Node* sender);
+
+    float goalWindowOffset() const;
+    void takeReward(Box2DSprite* reward);
+    void showFlowerAt(engine::Vec2 pos);
+    void openGoal();
+    void handleSpritePair(Box2DSprite* sA, Box2DSprite* sB, std::vector<b2Body*>& removals);
+    void heroTouchesRopePoint(Box2DSprite* hero, Box2DSprite* ropePoint);
+    void queueReward(b2Body* reward, std::vector<b2Body*>& removals);
+    void dealWithRemoved(b2Body* body);
+    void killHero(Box2DSprite* hero);
+
+    engine::Vec2 pointerAt(engine::Vec2 corner) const;
+    bool placeHelpPath(const char* pathImage, engine::Sprite*& path, engine::Vec2 pos);
 };

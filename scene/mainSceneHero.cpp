@@ -1,0 +1,153 @@
+#include <string>
+#include <vector>
+
+#include "app/GameState.h"
+#include "engine/Actions.h"
+#include "engine/Animation.h"
+#include "engine/SpriteBatchNode.h"
+#include "engine/SpriteFrameCache.h"
+#include "scene/BodyBuilder.h"
+#include "scene/ObjectKind.h"
+#include "scene/mainSceneLayer.h"
+
+namespace {
+constexpr int HERO_Z = 40;
+constexpr int COVER_Z = 10;
+constexpr int FACE_BATCH_Z = 0;
+constexpr int FACE_BATCH_CAPACITY = 29;
+constexpr float FACE_FRAME_SECONDS = 0.05f;
+constexpr int BLINK_EVERY_TICKS = 11;
+constexpr int FACE_CALM = 0;
+constexpr int FACE_SCARED = 2;
+constexpr float HERO_DAMPING = 0.98f;
+
+// Frame names "<prefix>_<n>-hd.png" for n from `first` to `last` (either direction).
+void appendFaceFrames(std::vector<engine::SpriteFrame*>& frames, const char* prefix, int first, int last) {
+    const int step = first <= last ? 1 : -1;
+    for (int n = first;; n += step) {
+        std::string name = std::string(prefix) + "_" + std::to_string(n) + "-hd.png";
+        if (engine::SpriteFrame* frame =
+                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+            frames.push_back(frame);
+        }
+        if (n == last) break;
+    }
+}
+
+engine::Animation* retainedAnimation(const std::vector<engine::SpriteFrame*>& frames) {
+    engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, FACE_FRAME_SECONDS, 1);
+    if (animation) animation->retain();
+    return animation;
+}
+}  // namespace
+
+Box2DSprite* mainSceneLayer::addRole(engine::Vec2 pos) {
+    Box2DSprite* hero = addKindSprite("orange.png", Kind::HERO, pos, HERO_Z);
+    if (!hero) return nullptr;
+    addRoleInBox2d(hero);
+    if (engine::Sprite* cover = engine::Sprite::create("orange_cover.png")) {
+        const engine::Size& size = hero->getContentSize();
+        cover->setPosition(0.5f * size.width, 0.5f * size.height);
+        hero->addChild(cover, COVER_Z);
+    }
+    if (roleCount < ROLE_SLOTS) roles[roleCount++] = hero;
+    hero->glassesSprite = addGlasses(pos);
+    hero->headphoneSprite = addHeadPhone(pos);
+    return hero;
+}
+
+void mainSceneLayer::addRoleInBox2d(Box2DSprite* hero) {
+    b2Body* body = createLinkedBody(*world, hero, b2_dynamicBody);
+    addCircleFixture(body, hero->getContentSize().width / 2 / PTM, material::HERO);
+}
+
+engine::Sprite* mainSceneLayer::addDress(const char* image, bool worn, engine::Vec2 pos) {
+    engine::Sprite* dress = engine::Sprite::create(image);
+    if (!dress) return nullptr;
+    dress->setPosition(pos);
+    dress->setVisible(worn);
+    addChild(dress, HERO_Z);
+    return dress;
+}
+
+engine::Sprite* mainSceneLayer::addGlasses(engine::Vec2 pos) {
+    return addDress("sunglasses.png", GameState::sharedGameState()->wearGlasses != 0, pos);
+}
+
+engine::Sprite* mainSceneLayer::addHeadPhone(engine::Vec2 pos) {
+    return addDress("headphone.png", GameState::sharedGameState()->wearHeadphones != 0, pos);
+}
+
+void mainSceneLayer::createRoleAnimatons() {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("orangeanim.plist");
+    if (engine::SpriteBatchNode* batch =
+            engine::SpriteBatchNode::create("orangeanim.png", FACE_BATCH_CAPACITY)) {
+        addChild(batch, FACE_BATCH_Z);
+    }
+    std::vector<engine::SpriteFrame*> blink;
+    appendFaceFrames(blink, "orange1", 1, 9);
+    appendFaceFrames(blink, "orange1", 9, 1);
+    std::vector<engine::SpriteFrame*> fear;
+    appendFaceFrames(fear, "orange3", 1, 6);
+    appendFaceFrames(fear, "orange2", 1, 7);
+    std::vector<engine::SpriteFrame*> smile;
+    appendFaceFrames(smile, "orange2", 7, 1);
+    appendFaceFrames(smile, "orange3", 6, 1);
+    blinkAnimation = retainedAnimation(blink);
+    fearAnimation = retainedAnimation(fear);
+    smileAnimation = retainedAnimation(smile);
+}
+
+void mainSceneLayer::blinkComplete(Box2DSprite* hero) {
+    hero->faceState = FACE_CALM;
+    hero->faceAnimating = false;
+}
+
+void mainSceneLayer::fearComplete(Box2DSprite* hero) {
+    hero->faceState = FACE_SCARED;
+    hero->faceAnimating = false;
+}
+
+void mainSceneLayer::smileComplete(Box2DSprite* hero) {
+    hero->faceState = FACE_CALM;
+    hero->faceAnimating = false;
+}
+
+void mainSceneLayer::playFace(Box2DSprite* hero, engine::Animation* animation,
+                              void (mainSceneLayer::*done)(Box2DSprite*)) {
+    if (!animation) {
+        (this->*done)(hero);
+        return;
+    }
+    hero->faceAnimating = true;
+    hero->runAction(engine::Sequence::create(
+        engine::Animate::create(animation),
+        engine::CallFunc::create([this, hero, done] { (this->*done)(hero); }), nullptr));
+}
+
+// A scared hero keeps its face until a rope holds it again; a calm hanging one blinks every 11 ticks.
+void mainSceneLayer::clockIt(float) {
+    if (levelOver) return;
+    ++tick;
+    for (int i = 0; i < roleCount; ++i) {
+        Box2DSprite* hero = roles[i];
+        if (!hero || hero->faceAnimating) continue;
+        if (hero->ropeCount == 0) {
+            if (hero->faceState == FACE_CALM) playFace(hero, fearAnimation, &mainSceneLayer::fearComplete);
+        } else if (hero->faceState == FACE_SCARED) {
+            playFace(hero, smileAnimation, &mainSceneLayer::smileComplete);
+        } else if (tick - hero->lastBlinkTick >= BLINK_EVERY_TICKS && hero->faceState == FACE_CALM) {
+            playFace(hero, blinkAnimation, &mainSceneLayer::blinkComplete);
+            hero->lastBlinkTick = tick;
+        }
+    }
+}
+
+void mainSceneLayer::slowRoleSpeed() {
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        Box2DSprite* sprite = Box2DSprite::fromBody(body);
+        if (body->GetType() == b2_staticBody || !sprite || sprite->kind() != Kind::HERO) continue;
+        body->SetLinearVelocity(HERO_DAMPING * body->GetLinearVelocity());
+        body->SetAngularVelocity(HERO_DAMPING * body->GetAngularVelocity());
+    }
+}
