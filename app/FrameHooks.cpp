@@ -1,0 +1,69 @@
+#include "app/FrameHooks.h"
+
+#include <algorithm>
+
+#include "app/SceneRegistry.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+
+namespace app {
+
+FrameHooks::FrameHooks(std::vector<InputEvent> events, std::vector<FrameFile> states)
+    : events_(std::move(events)), states_(std::move(states)) {}
+
+void FrameHooks::install() {
+    engine::Director::getInstance()->setBeforeFrameHook([this](long frame) { beforeFrame(frame); });
+}
+
+void FrameHooks::beforeFrame(long frame) {
+    // The frame before this one has been drawn: its state is what it showed.
+    writeStatesOf(frame - 1);
+    while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= frame) dispatch(events_[nextEvent_++]);
+}
+
+void FrameHooks::finish(long framesRun) {
+    writeStatesOf(framesRun - 1);
+    for (const FrameFile& state : states_) {
+        engine::log("frame %ld was not reached: no state written to %s", state.frame, state.path.c_str());
+    }
+    states_.clear();
+}
+
+void FrameHooks::writeStatesOf(long frame) {
+    auto due = std::stable_partition(states_.begin(), states_.end(),
+                                     [frame](const FrameFile& state) { return state.frame != frame; });
+    for (auto state = due; state != states_.end(); ++state) {
+        const StateWriter& write = stateWriter();
+        if (!write || !write(state->path)) engine::log("can not write state %s", state->path.c_str());
+    }
+    states_.erase(due, states_.end());
+}
+
+void FrameHooks::dispatch(const InputEvent& event) const {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    engine::Vec2 location(event.x, event.y);
+    switch (event.kind) {
+        case InputEvent::Kind::TouchDown:
+            return dispatcher->dispatchTouch(engine::TouchPhase::BEGAN, event.touchId, location);
+        case InputEvent::Kind::TouchMove:
+            return dispatcher->dispatchTouch(engine::TouchPhase::MOVED, event.touchId, location);
+        case InputEvent::Kind::TouchUp:
+            return dispatcher->dispatchTouch(engine::TouchPhase::ENDED, event.touchId, location);
+        case InputEvent::Kind::TouchCancel:
+            return dispatcher->dispatchTouch(engine::TouchPhase::CANCELLED, event.touchId, location);
+        case InputEvent::Kind::BackDown:
+            return dispatcher->dispatchKey(engine::KeyCode::KEY_BACK, true);
+        case InputEvent::Kind::BackUp:
+            return dispatcher->dispatchKey(engine::KeyCode::KEY_BACK, false);
+        case InputEvent::Kind::Accel: {
+            engine::Acceleration reading;
+            reading.x = event.x;
+            reading.y = event.y;
+            reading.timestamp = event.frame / 60.0;
+            return dispatcher->dispatchAcceleration(reading);
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,123 @@
+#include "app/GameLaunch.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "app/FrameHooks.h"
+#include "app/GameApplication.h"
+#include "app/GameManager.h"
+#include "app/GameState.h"
+#include "app/SceneRegistry.h"
+#include "audio/AudioManager.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Trace.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
+
+namespace app {
+
+namespace {
+
+int failWith(const std::string& message) {
+    std::fprintf(stderr, "swingberry: %s\n", message.c_str());
+    return 2;
+}
+
+std::string executableDirectory() {
+    std::string path(4096, '\0');
+    ssize_t length = readlink("/proc/self/exe", &path[0], path.size());
+    if (length <= 0) return ".";
+    path.resize(static_cast<size_t>(length));
+    return path.substr(0, path.rfind('/'));
+}
+
+// The package: the source tree's Resources/ when present, else one beside (or above) the executable.
+std::string packageRoot() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (files->isDirectoryExist(SWINGBERRY_RESOURCES)) return SWINGBERRY_RESOURCES;
+    std::string besideExecutable = executableDirectory() + "/Resources";
+    if (files->isDirectoryExist(besideExecutable)) return besideExecutable;
+    return executableDirectory() + "/../Resources";
+}
+
+// Headless runs take the time from the frame count so that timed host reports repeat exactly.
+void useFrameClock() {
+    int launch = GameManager::getTickCount();
+    GameManager::setClock([launch] {
+        return launch + static_cast<int>(engine::Director::getInstance()->getTotalFrames() / 60);
+    });
+}
+
+// What the level grid or the pass hand-over would have set before the first scene.
+void setUpServices(const CommandLineOptions& options) {
+    GameState::sharedGameState();
+    GameManager* manager = GameManager::sharedGameManager();
+    if (options.level > 0) manager->currentLevel = options.level;
+    manager->passScore = options.score;
+    manager->finalLevelPassed = options.level == GameState::LEVEL_COUNT ? 1 : 0;
+}
+
+engine::Application::RunOptions runOptionsOf(const CommandLineOptions& options) {
+    engine::Application::RunOptions run;
+    run.headless = options.headless;
+    run.frames = options.frames;
+    run.windowWidth = options.windowWidth;
+    run.windowHeight = options.windowHeight;
+    return run;
+}
+
+}  // namespace
+
+std::string firstSceneName(const CommandLineOptions& options) {
+    if (!options.screen.empty()) return options.screen;
+    return options.level > 0 ? "level" : "splash";
+}
+
+int launchGame(const CommandLineOptions& options) {
+    InputScriptResult script;
+    if (!options.scriptPath.empty()) {
+        script = loadInputScript(options.scriptPath);
+        if (!script.ok) return failWith(script.error);
+    }
+    std::string firstSceneNamed = firstSceneName(options);
+    SceneFactory firstScene = findScene(firstSceneNamed);
+    if (!firstScene) return failWith("screen " + firstSceneNamed + " is not available yet");
+    if (!options.states.empty() && !stateWriter()) return failWith("--state is not available yet");
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setPackageRoot(packageRoot());
+    if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+    engine::Trace* trace = engine::Trace::getInstance();
+    if (!options.tracePath.empty() && !trace->open(options.tracePath)) {
+        return failWith("--trace: can not write " + options.tracePath);
+    }
+    host::chooseHostAtStartup();
+    if (!options.hostPath.empty() && !host::loadDesktopAnswers(options.hostPath)) {
+        return failWith("--host: can not use the answers in " + options.hostPath);
+    }
+    if (options.headless) {
+        AudioManager::setOutput(AudioOutput::NullDriver);
+        useFrameClock();
+    }
+
+    GameApplication application;
+    application.setCurrentLanguage(options.language == "zh" ? engine::LanguageType::CHINESE
+                                                            : engine::LanguageType::ENGLISH);
+    application.setFirstScene([options, firstScene] {
+        setUpServices(options);
+        return firstScene();
+    });
+    FrameHooks hooks(script.events, options.states);
+    hooks.install();
+    engine::Director* director = engine::Director::getInstance();
+    for (const FrameFile& shot : options.screenshots) director->requestScreenshot(shot.frame, shot.path);
+
+    int status = application.run(runOptionsOf(options));
+    hooks.finish(director->getTotalFrames());
+    trace->close();
+    return status;
+}
+
+}  // namespace app
