@@ -3,6 +3,7 @@
 
 #if SWINGBERRY_HAS_JNI
 
+#include "app/GameManager.h"
 #include "host/Config.h"
 
 namespace {
@@ -34,6 +35,11 @@ SWINGBERRY_CONFIG_EXPORTS(com_brightleaf_swingberry2_opp)
 SWINGBERRY_CONFIG_EXPORTS(com_brightleaf_swingberry2_samsun)
 SWINGBERRY_CONFIG_EXPORTS(com_brightleaf_swingberry2_tstor)
 SWINGBERRY_CONFIG_EXPORTS(com_brightleaf_swingberry2_vivo)
+
+extern "C" JNIEXPORT jint JNICALL Java_com_brightleaf_swingberry2_EngineActivity_nativeGetVendor(JNIEnv*,
+                                                                                                 jobject) {
+    return static_cast<jint>(GameManager::getVendorCh());
+}
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     host::setJavaVM(vm);
