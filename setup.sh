@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev libopenal-dev libsndfile1-dev libtinyxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless
-  python3 python3-pil sox libsox-fmt-mp3 lame fonts-noto-cjk fonts-dejavu-core
+  python3 python3-pil sox libsox-fmt-mp3 lame fonts-noto-cjk fonts-dejavu-core fonts-comfortaa
   xvfb xauth
 )
 missing=()

@@ -1,0 +1,1 @@
+"""Swingberry's asset generator: every image, sheet, particle file, sound and the font."""
