@@ -3,7 +3,12 @@
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Scene.h"
 #include "levels/LevelFactory.h"
+#include "levels/mainSceneHint.h"
 #include "scene/mainSceneLayer.h"
+
+namespace {
+constexpr int HINT_Z = 8;
+}
 
 namespace neighbours {
 
@@ -13,7 +18,13 @@ mainSceneLayer* createLevelLayerFor(int level) {
 
 void attachHud(engine::Scene*, mainSceneLayer*) {}
 
-void attachHint(engine::Scene*, mainSceneLayer*, float) {}
+void attachHint(engine::Scene* scene, mainSceneLayer* layer, float scale) {
+    mainSceneHint* hint = mainSceneHint::create();
+    if (!hint) return;
+    hint->setScale(scale);
+    scene->addChild(hint, HINT_Z);
+    layer->hint = hint;
+}
 
 void hideSkip(mainSceneHud*) {}
 

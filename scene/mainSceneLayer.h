@@ -43,6 +43,7 @@ class mainSceneLayer : public engine::Layer {
     // Failure reasons.
     static constexpr int FAILED_OUT_OF_WINDOW = 1;
     static constexpr int FAILED_ON_SPIKE = 2;
+    enum class Outcome { Playing, Passed, Failed };
 
     ENGINE_CREATE_FUNC(mainSceneLayer)
     mainSceneLayer();
@@ -185,6 +186,8 @@ class mainSceneLayer : public engine::Layer {
     engine::EventListener* touchListener = nullptr;
     engine::EventListener* keyListener = nullptr;
     engine::EventListener* accelListener = nullptr;
+    // How the level ended, once levelOver is set.
+    Outcome outcome = Outcome::Playing;
 
     // The slot of a hero in `roles`, or -1.
     int roleSlotOf(const Box2DSprite* hero) const;

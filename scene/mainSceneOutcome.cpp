@@ -24,6 +24,7 @@ void mainSceneLayer::passLevel(Box2DSprite* hero, Box2DSprite*) {
         if (Box2DSprite* segment = hero->getConnectNodes()) removeJoint(segment->body, false);
     }
     levelOver = true;
+    outcome = Outcome::Passed;
     neighbours::stopHud(hud);
     AudioManager::playEffect("audio/pass.mp3");
     for (engine::Node* node :
@@ -64,6 +65,7 @@ void mainSceneLayer::switchScene(engine::Node*) {
 void mainSceneLayer::failedLevel(int reason) {
     if (levelOver) return;
     levelOver = true;
+    outcome = Outcome::Failed;
     if (reason == FAILED_OUT_OF_WINDOW) AudioManager::playEffect("audio/failed.mp3");
     if (reason == FAILED_ON_SPIKE) AudioManager::playEffect("audio/rupture.mp3");
     engine::Trace::getInstance()->write("fail", engine::TraceFields().add("reason", reason));

@@ -1,0 +1,8 @@
+#include "app/SceneRegistry.h"
+#include "scene/StateWriter.h"
+#include "scene/mainSceneLayer.h"
+
+namespace {
+const bool registered = app::registerScene("level", [] { return mainSceneLayer::scene2(); }) &&
+                        app::registerStateWriter(writeRunningSceneState);
+}
