@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <sstream>
 #include <string>
@@ -20,6 +21,8 @@ using Events = std::vector<std::string>;
 class DesktopFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        // GameManager preloads its sounds on first use: a silent device will do.
+        setenv("ALSOFT_DRIVERS", "null", 0);
         ASSERT_TRUE(engine::Trace::getInstance()->open(dir_.file("trace.jsonl")));
         host::DesktopAnswers::shared().clear();
         host::Config::shared().clear();
