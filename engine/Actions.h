@@ -144,23 +144,13 @@ class RotateBy : public ActionInterval {
     float start_ = 0, delta_ = 0;
 };
 
-class RotateTo : public ActionInterval {
-  public:
-    static RotateTo* create(float duration, float degrees);
-    void startWithTarget(Node* target) override;
-    void update(float progress) override;
-
-  private:
-    float start_ = 0, end_ = 0;
-};
-
 class FadeTo : public ActionInterval {
   public:
     static FadeTo* create(float duration, uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
-  private:
+  protected:
     uint8_t start_ = 255, end_ = 255;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,6 @@ class Director {
     // A TransitionFade (or any scene) becomes the next running scene at the start of the next frame.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_.get(); }
-    // Set by transitions: the scene that takes over when the transition ends.
-    void finishTransition(Scene* incoming);
 
     // Paused: no actions, no schedules; drawing goes on.
     void pause();
@@ -63,9 +62,9 @@ class Director {
     // Frames completed so far.
     long getTotalFrames() const { return totalFrames_; }
 
-    Scheduler* getScheduler() const { return scheduler_; }
-    ActionManager* getActionManager() const { return actionManager_; }
-    EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+    Scheduler* getScheduler() const { return scheduler_.get(); }
+    ActionManager* getActionManager() const { return actionManager_.get(); }
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
     Renderer* getRenderer() { return &renderer_; }
 
     // Called at the start of each frame, before input dispatch (the input script injects there).
@@ -84,6 +83,7 @@ class Director {
 
   private:
     Director();
+    ~Director();
     void setNextScene();
     void render(bool rasterise);
     void updateWorld(float dt);
@@ -91,9 +91,9 @@ class Director {
     RefPtr<GLView> view_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
-    Scheduler* scheduler_;
-    ActionManager* actionManager_;
-    EventDispatcher* eventDispatcher_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
     Renderer renderer_;
 
     bool paused_ = false;

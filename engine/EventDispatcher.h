@@ -40,21 +40,19 @@ class EventDispatcher {
 
   private:
     void addListener(EventListener* listener);
-    // Listeners of a type in delivery order (into a reused buffer, each retained until releaseOrdered()).
-    const std::vector<EventListener*>& orderedListeners(Event::Type type);
-    void releaseOrdered(std::vector<EventListener*>& ordered);
-    void collectSceneGraph(Node* node, Event::Type type, std::vector<EventListener*>& out);
+    // Listeners of a type in delivery order, each retained (release with releaseAll).
+    std::vector<EventListener*> orderedListeners(Event::Type type);
+    void collectSceneGraph(Node* node, const std::vector<Node*>& targets, std::vector<Node*>& out) const;
     bool isDeliverable(const EventListener* listener) const;
     void deliverTouch(TouchPhase phase, Touch* touch);
-    bool deliverTouchTo(EventListenerTouchOneByOne* listener, TouchPhase phase, Touch* touch, Event* event);
-    void deliverAll(Event::Type type, const std::function<void(EventListener*, Event*)>& call);
-    void flushPending();
+    void deliverToAll(Event::Type type, const std::function<void(EventListener*, Event*)>& call);
+    void beginDispatch() { ++dispatchDepth_; }
+    void endDispatch(std::vector<EventListener*>& ordered);
+    void removeListenerAt(std::size_t index);
 
     std::vector<EventListener*> listeners_;  // retained
     std::map<int, Touch*> touches_;          // retained
-    std::vector<std::vector<EventListener*>> orderBuffers_;
     int dispatchDepth_ = 0;
-    bool hasRemovals_ = false;
     unsigned long nextOrder_ = 0;
     bool enabled_ = true;
 };

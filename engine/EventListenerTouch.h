@@ -26,8 +26,8 @@ class EventListenerTouchOneByOne : public EventListener {
 
   private:
     friend class EventDispatcher;
-    bool claims(const Touch* touch) const;
-    void release(const Touch* touch);
+    bool claimsTouch(const Touch* touch) const;
+    void releaseTouch(const Touch* touch);
     bool swallowTouches_ = false;
     std::vector<const Touch*> claimedTouches_;
 };

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class ResolutionPolicy { FIXED_WIDTH, FIXED_HEIGHT, SHOW_ALL, EXACT_FIT, NO_BORDER };
+enum class ResolutionPolicy { FIXED_WIDTH, FIXED_HEIGHT, EXACT_FIT };
 
 // The frame the game is drawn into: an SDL window with its accelerated renderer, or (headless) a software
 // renderer on an offscreen surface. Maps design units to frame pixels.
@@ -38,7 +38,7 @@ class GLView : public Ref {
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    // Design units to frame pixels (origin top-left, y down).
+    // Design units to frame pixels (origin top-left, y down), and back.
     AffineTransform getDesignToPixels() const;
     Vec2 pixelsToDesign(float px, float py) const;
 
@@ -49,10 +49,6 @@ class GLView : public Ref {
     SDL_Renderer* getRenderer() const { return renderer_; }
     // Headless: the frame's pixels (the target of the software renderer).
     SDL_Surface* getFrameSurface() const { return surface_; }
-    // Window coordinates (SDL pixels of the window) to frame pixels, through the fit-to-window scaling.
-    Vec2 windowToFrame(float wx, float wy) const;
-    // Normalised touch coordinates (0..1 of the window) to frame pixels.
-    Vec2 normalisedToFrame(float nx, float ny) const;
 
     // Writes the frame's current pixels as PNG.
     bool saveFrame(const std::string& path) const;

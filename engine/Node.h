@@ -72,6 +72,8 @@ class Node : public Ref {
     float getRotation() const { return rotation_; }
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    // This node and all its ancestors are visible.
+    bool isAncestorVisible() const;
 
     // Opacity and tint: displayed = own * parent's displayed / 255.
     virtual void setOpacity(uint8_t opacity);
@@ -143,12 +145,9 @@ class Node : public Ref {
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
     virtual void onDisplayedColorChanged() {}
-    virtual void onTransformChanged() {}
-    void markTransformDirty();
-    bool isAncestorVisible() const;
+    void markTransformDirty() { transformDirty_ = true; }
 
   private:
-    friend class EventDispatcher;
     void insertChild(Node* child, int localZOrder);
     void detachChild(std::size_t index, bool cleanup);
     std::size_t indexOfChild(const Node* child) const;
@@ -180,6 +179,7 @@ class Node : public Ref {
     std::string name_;
     void* userData_ = nullptr;
     bool running_ = false;
+    bool transitionFinished_ = false;
     bool paused_ = false;
 };
 

@@ -56,7 +56,7 @@ class Scheduler {
     };
     void runUpdates(float dt);
     void runTimers(float dt);
-    bool fire(Timer& timer);
+    void fire(Timer& timer);
     void compact();
     Timer* findTimer(const std::string& key, void* target);
     const Timer* findTimer(const std::string& key, void* target) const;

@@ -58,7 +58,6 @@ class Sprite : public Node {
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
   protected:
-    void updateDisplayedOpacity(uint8_t parentOpacity) override;
     void onDisplayedColorChanged() override;
 
   private:

@@ -49,10 +49,13 @@ class Texture2D : public Ref {
     SDL_Surface* getSurface() const { return surface_; }
     // The texture for this renderer (made or remade as needed); nullptr when SDL refuses.
     SDL_Texture* getSDLTexture(SDL_Renderer* renderer);
+    // Drops every SDL texture made for this renderer (before the renderer is destroyed).
+    static void forgetRenderer(SDL_Renderer* renderer);
 
   private:
     bool initWithSurface(SDL_Surface* surface, float pixelsPerUnit);
     void applyScaleMode();
+    void destroySDLTexture();
 
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;

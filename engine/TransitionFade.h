@@ -14,6 +14,8 @@ class TransitionFade : public Scene {
     ~TransitionFade() override;
 
     Scene* getInScene() const { return inScene_.get(); }
+    // Set by the Director when the fade becomes the running scene.
+    void setOutScene(Scene* scene) { outScene_ = scene; }
     std::string getTraceName() const override;
     void onEnter() override;
     void onExit() override;
@@ -22,14 +24,15 @@ class TransitionFade : public Scene {
 
   private:
     bool initWithDuration(float duration, Scene* scene, const Color3B& color);
-    void showIncoming();
     void finish();
+    void endScene(Scene* scene);
 
     RefPtr<Scene> inScene_;
     RefPtr<Scene> outScene_;
     RefPtr<LayerColor> curtain_;
     float duration_ = 0;
     bool incomingShown_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,66 @@
+#include <cmath>
+
+#include "engine/Actions.h"
+
+namespace engine {
+
+bool ActionEase::initWithAction(ActionInterval* action) {
+    if (!action) return false;
+    inner_ = action;
+    inner_->retain();
+    return initWithDuration(action->getDuration());
+}
+
+ActionEase::~ActionEase() {
+    if (inner_) inner_->release();
+}
+
+void ActionEase::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    inner_->startWithTarget(target);
+}
+
+void ActionEase::stop() {
+    inner_->stop();
+    ActionInterval::stop();
+}
+
+EaseIn* EaseIn::create(ActionInterval* action, float rate) {
+    return createWith<EaseIn>([&](EaseIn* a) {
+        a->rate_ = rate;
+        return a->initWithAction(action);
+    });
+}
+
+void EaseIn::update(float progress) {
+    inner_->update(progress >= 1 ? 1 : std::pow(progress, rate_));
+}
+
+EaseOut* EaseOut::create(ActionInterval* action, float rate) {
+    return createWith<EaseOut>([&](EaseOut* a) {
+        a->rate_ = rate;
+        return a->initWithAction(action);
+    });
+}
+
+void EaseOut::update(float progress) {
+    inner_->update(progress >= 1 ? 1 : std::pow(progress, 1 / rate_));
+}
+
+EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
+    return createWith<EaseInOut>([&](EaseInOut* a) {
+        a->rate_ = rate;
+        return a->initWithAction(action);
+    });
+}
+
+void EaseInOut::update(float progress) {
+    if (progress >= 1) {
+        inner_->update(1);
+        return;
+    }
+    float doubled = progress * 2;
+    inner_->update(doubled < 1 ? 0.5f * std::pow(doubled, rate_) : 1 - 0.5f * std::pow(2 - doubled, rate_));
+}
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+#include "engine/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/Device.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/Trace.h"
+
+namespace engine {
+
+namespace {
+const char* phaseName(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::BEGAN:
+            return "began";
+        case TouchPhase::MOVED:
+            return "moved";
+        case TouchPhase::ENDED:
+            return "ended";
+        case TouchPhase::CANCELLED:
+            break;
+    }
+    return "cancelled";
+}
+
+void releaseAll(std::vector<EventListener*>& listeners) {
+    for (EventListener* listener : listeners) listener->release();
+    listeners.clear();
+}
+}  // namespace
+
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
+
+void EventDispatcher::addListener(EventListener* listener) {
+    listener->retain();
+    listener->registered_ = true;
+    listener->removed_ = false;
+    listener->order_ = nextOrder_++;
+    if (listener->getType() == Event::Type::TOUCH) {
+        static_cast<EventListenerTouchOneByOne*>(listener)->claimedTouches_.clear();
+    }
+    listeners_.push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node || listener->registered_) {
+        log("EventDispatcher: a listener needs a node and can be added once");
+        return;
+    }
+    listener->node_ = node;
+    listener->fixedPriority_ = 0;
+    addListener(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!listener || priority == 0 || listener->registered_) {
+        log("EventDispatcher: a fixed priority is not 0 and a listener can be added once");
+        return;
+    }
+    listener->node_ = nullptr;
+    listener->fixedPriority_ = priority;
+    addListener(listener);
+}
+
+void EventDispatcher::removeListenerAt(std::size_t index) {
+    EventListener* listener = listeners_[index];
+    listener->registered_ = false;
+    listener->removed_ = true;
+    listener->node_ = nullptr;
+    if (dispatchDepth_ > 0) return;  // taken out when the dispatch ends
+    listeners_.erase(listeners_.begin() + long(index));
+    listener->release();
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        if (listeners_[i] == listener && !listener->removed_) {
+            removeListenerAt(i);
+            return;
+        }
+    }
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node) {
+    for (std::size_t i = listeners_.size(); i-- > 0;) {
+        if (listeners_[i]->node_ == node && !listeners_[i]->removed_) removeListenerAt(i);
+    }
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (std::size_t i = listeners_.size(); i-- > 0;) {
+        if (!listeners_[i]->removed_) removeListenerAt(i);
+    }
+    if (dispatchDepth_ > 0) return;
+    for (auto& entry : touches_) entry.second->release();
+    touches_.clear();
+}
+
+bool EventDispatcher::isDeliverable(const EventListener* listener) const {
+    if (listener->removed_ || !listener->enabled_ || !listener->checkAvailable()) return false;
+    const Node* node = listener->node_;
+    return !node || (node->isRunning() && !node->isPaused() && node->isAncestorVisible());
+}
+
+// Nodes that have listeners, in drawing order.
+void EventDispatcher::collectSceneGraph(Node* node, const std::vector<Node*>& targets,
+                                        std::vector<Node*>& out) const {
+    node->sortAllChildren();
+    const std::vector<Node*>& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        collectSceneGraph(children[i], targets, out);
+    if (std::find(targets.begin(), targets.end(), node) != targets.end()) out.push_back(node);
+    for (; i < children.size(); ++i) collectSceneGraph(children[i], targets, out);
+}
+
+std::vector<EventListener*> EventDispatcher::orderedListeners(Event::Type type) {
+    std::vector<EventListener*> below, graph, above;
+    std::vector<Node*> targets;
+    for (EventListener* listener : listeners_) {
+        if (listener->removed_ || listener->getType() != type) continue;
+        if (listener->node_) {
+            if (std::find(targets.begin(), targets.end(), listener->node_) == targets.end()) {
+                targets.push_back(listener->node_);
+            }
+        } else {
+            (listener->fixedPriority_ < 0 ? below : above).push_back(listener);
+        }
+    }
+    auto byPriority = [](const EventListener* l, const EventListener* r) {
+        return l->fixedPriority_ != r->fixedPriority_ ? l->fixedPriority_ < r->fixedPriority_
+                                                      : l->order_ < r->order_;
+    };
+    std::sort(below.begin(), below.end(), byPriority);
+    std::sort(above.begin(), above.end(), byPriority);
+    std::vector<EventListener*> ordered = below;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (scene && !targets.empty()) {
+        std::vector<Node*> drawOrder;
+        collectSceneGraph(scene, targets, drawOrder);
+        // Front to back; a node's own listeners in the order they were added.
+        for (auto node = drawOrder.rbegin(); node != drawOrder.rend(); ++node) {
+            for (EventListener* listener : listeners_) {
+                if (listener->node_ == *node && !listener->removed_ && listener->getType() == type) {
+                    ordered.push_back(listener);
+                }
+            }
+        }
+    }
+    ordered.insert(ordered.end(), above.begin(), above.end());
+    for (EventListener* listener : ordered) listener->retain();
+    return ordered;
+}
+
+void EventDispatcher::endDispatch(std::vector<EventListener*>& ordered) {
+    releaseAll(ordered);
+    if (--dispatchDepth_ > 0) return;
+    for (std::size_t i = listeners_.size(); i-- > 0;) {
+        if (listeners_[i]->removed_) {
+            EventListener* listener = listeners_[i];
+            listeners_.erase(listeners_.begin() + long(i));
+            listener->release();
+        }
+    }
+}
+
+void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& location) {
+    auto found = touches_.find(id);
+    if (phase == TouchPhase::BEGAN) {
+        // A finger that goes down again without lifting ends its previous touch first.
+        if (found != touches_.end()) dispatchTouch(TouchPhase::CANCELLED, id, found->second->getLocation());
+        found = touches_.emplace(id, new Touch(id, location)).first;
+    } else if (found == touches_.end()) {
+        return;
+    } else {
+        found->second->moveTo(location);
+    }
+    Touch* touch = found->second;
+    touch->retain();
+    if (enabled_) {
+        Trace::getInstance()->write("touch", TraceFields()
+                                                 .add("phase", phaseName(phase))
+                                                 .add("id", id)
+                                                 .add("x", double(location.x))
+                                                 .add("y", double(location.y)));
+        deliverTouch(phase, touch);
+    }
+    if (phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED) {
+        for (EventListener* listener : listeners_) {
+            if (listener->getType() == Event::Type::TOUCH)
+                static_cast<EventListenerTouchOneByOne*>(listener)->releaseTouch(touch);
+        }
+        auto current = touches_.find(id);
+        if (current != touches_.end() && current->second == touch) {
+            touches_.erase(current);
+            touch->release();
+        }
+    }
+    touch->release();
+}
+
+void EventDispatcher::deliverTouch(TouchPhase phase, Touch* touch) {
+    beginDispatch();
+    std::vector<EventListener*> ordered = orderedListeners(Event::Type::TOUCH);
+    Event event(Event::Type::TOUCH);
+    for (EventListener* base : ordered) {
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
+        if (!isDeliverable(listener)) continue;
+        event.setCurrentTarget(listener->node_);
+        bool claimed = false;
+        if (phase == TouchPhase::BEGAN) {
+            claimed = listener->onTouchBegan(touch, &event);
+            if (claimed && !listener->removed_) listener->claimedTouches_.push_back(touch);
+        } else if (listener->claimsTouch(touch)) {
+            claimed = true;
+            const auto& handler = phase == TouchPhase::MOVED   ? listener->onTouchMoved
+                                  : phase == TouchPhase::ENDED ? listener->onTouchEnded
+                                                               : listener->onTouchCancelled;
+            if (handler) handler(touch, &event);
+        }
+        if ((claimed && listener->swallowTouches_) || event.isStopped()) break;
+    }
+    endDispatch(ordered);
+}
+
+void EventDispatcher::deliverToAll(Event::Type type,
+                                   const std::function<void(EventListener*, Event*)>& call) {
+    if (!enabled_) return;
+    beginDispatch();
+    std::vector<EventListener*> ordered = orderedListeners(type);
+    Event event(type);
+    for (EventListener* listener : ordered) {
+        if (!isDeliverable(listener)) continue;
+        event.setCurrentTarget(listener->node_);
+        call(listener, &event);
+        if (event.isStopped()) break;
+    }
+    endDispatch(ordered);
+}
+
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+    deliverToAll(Event::Type::KEYBOARD, [key, pressed](EventListener* base, Event* event) {
+        auto* listener = static_cast<EventListenerKeyboard*>(base);
+        const auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+        if (handler) handler(key, event);
+    });
+}
+
+void EventDispatcher::dispatchAcceleration(const Acceleration& reading) {
+    if (!Device::isAccelerometerEnabled()) return;
+    Acceleration copy = reading;
+    deliverToAll(Event::Type::ACCELERATION, [&copy](EventListener* base, Event* event) {
+        static_cast<EventListenerAcceleration*>(base)->onAccelerationEvent(&copy, event);
+    });
+}
+
+void EventDispatcher::cancelAllTouches() {
+    std::vector<std::pair<int, Vec2>> down;
+    for (const auto& entry : touches_) down.emplace_back(entry.first, entry.second->getLocation());
+    for (const auto& touch : down) dispatchTouch(TouchPhase::CANCELLED, touch.first, touch.second);
+}
+
+}  // namespace engine

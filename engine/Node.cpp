@@ -1,0 +1,432 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Action.h"
+#include "engine/ActionManager.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+namespace {
+unsigned long nextOrderOfArrival = 1;
+
+Scheduler* scheduler() {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* actions() {
+    return Director::getInstance()->getActionManager();
+}
+}  // namespace
+
+Node* Node::create() {
+    return makeAutoreleased<Node>();
+}
+
+Node::Node() {
+    setOrderOfArrival();
+}
+
+Node::~Node() {
+    Director* director = Director::getInstance();
+    director->getActionManager()->removeAllActionsFromTarget(this);
+    director->getScheduler()->unscheduleAllForTarget(this);
+    director->getEventDispatcher()->removeEventListenersForTarget(this);
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+}
+
+void Node::setOrderOfArrival() {
+    orderOfArrival_ = nextOrderOfArrival++;
+}
+
+void Node::addChild(Node* child) {
+    if (child) addChild(child, child->localZOrder_, child->tag_);
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (child) addChild(child, localZOrder, child->tag_);
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) return;
+    child->tag_ = tag;
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child) return;
+    child->name_ = name;
+    insertChild(child, localZOrder);
+}
+
+void Node::insertChild(Node* child, int localZOrder) {
+    if (child->parent_ || child == this) {
+        log("Node::addChild: the child already has a parent");
+        return;
+    }
+    child->retain();
+    children_.push_back(child);
+    child->parent_ = this;
+    child->localZOrder_ = localZOrder;
+    child->setOrderOfArrival();
+    childrenOrderDirty_ = true;
+    child->updateDisplayedOpacity(displayedOpacity_);
+    child->updateDisplayedColor(displayedColor_);
+    if (running_) {
+        child->onEnter();
+        if (transitionFinished_) child->onEnterTransitionDidFinish();
+    }
+}
+
+std::size_t Node::indexOfChild(const Node* child) const {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    return std::size_t(it - children_.begin());
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    std::size_t index = indexOfChild(child);
+    if (index < children_.size()) detachChild(index, cleanup);
+}
+
+void Node::detachChild(std::size_t index, bool cleanup) {
+    Node* child = children_[index];
+    if (running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    // The callbacks above may have reordered the children.
+    index = indexOfChild(child);
+    if (index >= children_.size()) return;
+    children_.erase(children_.begin() + long(index));
+    child->parent_ = nullptr;
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : children_) {
+        if (child->tag_ == tag) return child;
+    }
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* child : children_) {
+        if (child->name_ == name) return child;
+    }
+    return nullptr;
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->parent_ != this) return;
+    child->localZOrder_ = localZOrder;
+    child->setOrderOfArrival();
+    childrenOrderDirty_ = true;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (parent_) {
+        parent_->reorderChild(this, z);
+    } else {
+        localZOrder_ = z;
+    }
+}
+
+void Node::sortAllChildren() {
+    if (!childrenOrderDirty_) return;
+    std::sort(children_.begin(), children_.end(), [](const Node* l, const Node* r) {
+        if (l->localZOrder_ != r->localZOrder_) return l->localZOrder_ < r->localZOrder_;
+        return l->orderOfArrival_ < r->orderOfArrival_;
+    });
+    childrenOrderDirty_ = false;
+}
+
+void Node::setPosition(const Vec2& position) {
+    position_ = position;
+    transformDirty_ = true;
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    anchorPoint_ = anchor;
+    transformDirty_ = true;
+}
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return Vec2(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchorPointForPosition_ = ignore;
+    transformDirty_ = true;
+}
+
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+    transformDirty_ = true;
+}
+
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
+
+void Node::setScale(float scaleX, float scaleY) {
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    transformDirty_ = true;
+}
+
+void Node::setScaleX(float scaleX) {
+    setScale(scaleX, scaleY_);
+}
+
+void Node::setScaleY(float scaleY) {
+    setScale(scaleX_, scaleY);
+}
+
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    transformDirty_ = true;
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    realOpacity_ = opacity;
+    updateDisplayedOpacity(parent_ ? parent_->displayedOpacity_ : 255);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    displayedOpacity_ = uint8_t(realOpacity_ * parentOpacity / 255);
+    onDisplayedColorChanged();
+    for (Node* child : children_) child->updateDisplayedOpacity(displayedOpacity_);
+}
+
+void Node::setColor(const Color3B& color) {
+    realColor_ = color;
+    updateDisplayedColor(parent_ ? parent_->displayedColor_ : Color3B::WHITE);
+}
+
+void Node::updateDisplayedColor(const Color3B& parent) {
+    displayedColor_ = Color3B(uint8_t(realColor_.r * parent.r / 255), uint8_t(realColor_.g * parent.g / 255),
+                              uint8_t(realColor_.b * parent.b / 255));
+    onDisplayedColorChanged();
+    for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
+}
+
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (!transformDirty_) return transform_;
+    Vec2 anchor = getAnchorPointInPoints();
+    Vec2 position = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
+    float cosine = 1, sine = 0;
+    if (rotation_ != 0) {
+        float radians = rotation_ * float(M_PI) / 180.0f;
+        cosine = std::cos(radians);
+        sine = std::sin(radians);
+    }
+    // Clockwise rotation in a y-up space, scaling and turning about the anchor point.
+    AffineTransform& t = transform_;
+    t.a = cosine * scaleX_;
+    t.b = -sine * scaleX_;
+    t.c = sine * scaleY_;
+    t.d = cosine * scaleY_;
+    t.tx = position.x - (t.a * anchor.x + t.c * anchor.y);
+    t.ty = position.y - (t.b * anchor.x + t.d * anchor.y);
+    transformDirty_ = false;
+    return transform_;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = t.concat(p->getNodeToParentTransform());
+    return t;
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+bool Node::isAncestorVisible() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->visible_) return false;
+    }
+    return true;
+}
+
+Action* Node::runAction(Action* action) {
+    if (action) actions()->addAction(action, this, !running_ || paused_);
+    return action;
+}
+
+void Node::stopAction(Action* action) {
+    actions()->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    actions()->removeActionByTag(tag, this);
+}
+
+void Node::stopAllActions() {
+    actions()->removeAllActionsFromTarget(this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return actions()->getActionByTag(tag, this);
+}
+
+std::size_t Node::getNumberOfRunningActions() const {
+    return actions()->getNumberOfRunningActionsInTarget(this);
+}
+
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
+
+// Held while its own callbacks run, so that one may remove the node from the tree.
+void Node::scheduleUpdateWithPriority(int priority) {
+    auto call = [this](float dt) {
+        retain();
+        update(dt);
+        release();
+    };
+    scheduler()->scheduleUpdate(call, this, priority, !running_ || paused_);
+}
+
+void Node::unscheduleUpdate() {
+    scheduler()->unscheduleUpdate(this);
+}
+
+void Node::update(float) {}
+
+void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {
+    schedule(callback, 0, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, const std::string& key) {
+    schedule(callback, interval, Scheduler::REPEAT_FOREVER, 0, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
+    auto call = [this, callback](float dt) {
+        retain();
+        callback(dt);
+        release();
+    };
+    scheduler()->schedule(call, this, interval, repeat, delay, !running_ || paused_, key);
+}
+
+void Node::scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key) {
+    schedule(callback, 0, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) {
+    scheduler()->unschedule(key, this);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler()->isScheduled(key, const_cast<Node*>(this));
+}
+
+void Node::unscheduleAllCallbacks() {
+    scheduler()->unscheduleAllForTarget(this);
+}
+
+void Node::pause() {
+    paused_ = true;
+    scheduler()->pauseTarget(this);
+    actions()->pauseTarget(this);
+}
+
+void Node::resume() {
+    paused_ = false;
+    scheduler()->resumeTarget(this);
+    actions()->resumeTarget(this);
+}
+
+namespace {
+// The children as they are now, each retained while a life-cycle call runs over them.
+template <class Call>
+void forEachChild(const std::vector<Node*>& children, const Node* parent, Call call) {
+    std::vector<Node*> snapshot = children;
+    for (Node* child : snapshot) child->retain();
+    for (Node* child : snapshot) {
+        if (child->getParent() == parent) call(child);
+    }
+    for (Node* child : snapshot) child->release();
+}
+}  // namespace
+
+void Node::onEnter() {
+    transitionFinished_ = false;
+    forEachChild(children_, this, [](Node* child) { child->onEnter(); });
+    resume();
+    running_ = true;
+}
+
+void Node::onEnterTransitionDidFinish() {
+    transitionFinished_ = true;
+    forEachChild(children_, this, [](Node* child) { child->onEnterTransitionDidFinish(); });
+}
+
+void Node::onExitTransitionDidStart() {
+    forEachChild(children_, this, [](Node* child) { child->onExitTransitionDidStart(); });
+}
+
+void Node::onExit() {
+    pause();
+    running_ = false;
+    forEachChild(children_, this, [](Node* child) { child->onExit(); });
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    forEachChild(children_, this, [](Node* child) { child->cleanup(); });
+}
+
+void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
+    if (!visible_) return;
+    AffineTransform world = getNodeToParentTransform().concat(parentToWorld);
+    sortAllChildren();
+    std::size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, world);
+    draw(renderer, world);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+}
+
+void Node::draw(Renderer*, const AffineTransform&) {}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/Texture2D.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+// Textures holding an SDL texture, so that they can let go of it when its renderer ends.
+std::vector<Texture2D*>& liveTextures() {
+    static std::vector<Texture2D*> textures;
+    return textures;
+}
+}  // namespace
+
+Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, float pixelsPerUnit) {
+    if (!surface) return nullptr;
+    return createWith<Texture2D>([&](Texture2D* t) { return t->initWithSurface(surface, pixelsPerUnit); });
+}
+
+Texture2D* Texture2D::createWithImageData(const std::string& bytes, float pixelsPerUnit) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!surface) {
+        log("Texture2D: can not decode image data (%s)", IMG_GetError());
+        return nullptr;
+    }
+    return createWithSurface(surface, pixelsPerUnit);
+}
+
+Texture2D* Texture2D::createWithImageFile(const std::string& fullPath, float pixelsPerUnit) {
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface) {
+        log("can not open file %s", fullPath.c_str());
+        return nullptr;
+    }
+    Texture2D* texture = createWithSurface(surface, pixelsPerUnit);
+    if (texture) texture->setPath(fullPath);
+    return texture;
+}
+
+bool Texture2D::initWithSurface(SDL_Surface* surface, float pixelsPerUnit) {
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+        surface_ = surface;
+    } else {
+        surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!surface_) return false;
+    }
+    pixelsWide_ = surface_->w;
+    pixelsHigh_ = surface_->h;
+    pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+    return true;
+}
+
+Texture2D::~Texture2D() {
+    destroySDLTexture();
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Texture2D::destroySDLTexture() {
+    if (!texture_) return;
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    textureRenderer_ = nullptr;
+    auto& live = liveTextures();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void Texture2D::forgetRenderer(SDL_Renderer* renderer) {
+    std::vector<Texture2D*> live = liveTextures();
+    for (Texture2D* texture : live) {
+        if (texture->textureRenderer_ == renderer) texture->destroySDLTexture();
+    }
+}
+
+SDL_Texture* Texture2D::getSDLTexture(SDL_Renderer* renderer) {
+    if (texture_ && textureRenderer_ == renderer) return texture_;
+    destroySDLTexture();
+    if (!surface_ || !renderer) return nullptr;
+    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (!texture_) {
+        log("Texture2D: can not create a texture (%s)", SDL_GetError());
+        return nullptr;
+    }
+    textureRenderer_ = renderer;
+    liveTextures().push_back(this);
+    applyScaleMode();
+    return texture_;
+}
+
+void Texture2D::setTexParameters(const TexParams& params) {
+    params_ = params;
+    applyScaleMode();
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    params_.minFilter = params_.magFilter = Filter::LINEAR;
+    applyScaleMode();
+}
+
+void Texture2D::setAliasTexParameters() {
+    params_.minFilter = params_.magFilter = Filter::NEAREST;
+    applyScaleMode();
+}
+
+// SDL samples one way for both directions and always clamps at the edges.
+void Texture2D::applyScaleMode() {
+    if (!texture_) return;
+    SDL_SetTextureScaleMode(texture_,
+                            params_.magFilter == Filter::LINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+}  // namespace engine
