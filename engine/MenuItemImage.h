@@ -15,7 +15,7 @@ class MenuItemImage : public MenuItemSprite {
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
                                  const MenuCallback& callback = nullptr);
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
-                                 const std::string& disabled, const MenuCallback& callback = nullptr);
+                                 const std::string& disabled, const MenuCallback& callback);
     bool initWithNormalImage(const std::string& normal, const std::string& selected,
                              const std::string& disabled, const MenuCallback& callback);
 

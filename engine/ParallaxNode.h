@@ -20,6 +20,7 @@ class ParallaxNode : public Node {
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
     void setPosition(const Vec2& position) override;
+    using Node::setPosition;
     void visit(Renderer* renderer, const AffineTransform& parentToWorld) override;
 
   private:

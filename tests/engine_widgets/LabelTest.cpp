@@ -1,0 +1,151 @@
+#include <string>
+
+#include "WidgetFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class LabelTest : public WidgetFixture {
+  protected:
+    struct Ink {
+        int count = 0;
+        float centreX = 0;  // design units
+        float centreY = 0;
+    };
+
+    // Bright pixels within a design-unit rectangle of the window, with their centre.
+    static Ink inkIn(SDL_Surface* frame, const Rect& box) {
+        AffineTransform toPixels = Director::getInstance()->getOpenGLView()->getDesignToPixels();
+        Vec2 a = toPixels.apply(Vec2(box.getMinX(), box.getMaxY()));
+        Vec2 b = toPixels.apply(Vec2(box.getMaxX(), box.getMinY()));
+        Ink ink;
+        double sumX = 0, sumY = 0;
+        for (int y = std::max(0, int(a.y)); y < std::min(frame->h, int(b.y)); ++y) {
+            for (int x = std::max(0, int(a.x)); x < std::min(frame->w, int(b.x)); ++x) {
+                if (!isBright(pixelAt(frame, x, y))) continue;
+                ++ink.count;
+                sumX += x;
+                sumY += y;
+            }
+        }
+        if (ink.count) {
+            Vec2 centre = toPixels.invert().apply(Vec2(float(sumX / ink.count), float(sumY / ink.count)));
+            ink.centreX = centre.x;
+            ink.centreY = centre.y;
+        }
+        return ink;
+    }
+
+    Label* addLabel(const std::string& text, float size, const Size& box = Size::ZERO,
+                    TextHAlignment h = TextHAlignment::LEFT, TextVAlignment v = TextVAlignment::TOP) {
+        Label* label = Label::createWithTTF(text, fontPath(), size, box, h, v);
+        label->setPosition(320, 480);
+        scene_->addChild(label);
+        return label;
+    }
+};
+
+TEST_F(LabelTest, GlyphsShowInsideTheLabelBoxOnly) {
+    addBlackBackdrop();
+    Label* label = addLabel("Swingberry 48", 48);
+    Rect box = label->getBoundingBox();
+    EXPECT_GT(box.size.width, 150);
+    EXPECT_GT(box.size.height, 40);
+    EXPECT_NEAR(box.getMidX(), 320, 0.5);
+    Pixels frame = capture();
+    ASSERT_TRUE(frame);
+    EXPECT_GT(inkIn(frame.get(), box).count, 500);
+    int all = inkIn(frame.get(), Rect(0, 0, 640, 960)).count;
+    EXPECT_EQ(all, inkIn(frame.get(), box).count);
+}
+
+TEST_F(LabelTest, AlignmentMovesTheTextWithinItsBox) {
+    addBlackBackdrop();
+    const Size box(400, 200);
+    struct Case {
+        TextHAlignment h;
+        TextVAlignment v;
+        float fx, fy;  // where the ink's centre lies, as fractions of the box from its lower-left corner
+    } cases[] = {
+        {TextHAlignment::LEFT, TextVAlignment::TOP, 0.1f, 0.85f},
+        {TextHAlignment::CENTER, TextVAlignment::CENTER, 0.5f, 0.5f},
+        {TextHAlignment::RIGHT, TextVAlignment::BOTTOM, 0.9f, 0.15f},
+    };
+    Label* label = addLabel("Hi", 40, box);
+    for (const Case& c : cases) {
+        label->setAlignment(c.h, c.v);
+        EXPECT_EQ(label->getContentSize(), box);
+        Rect area = label->getBoundingBox();
+        Pixels frame = capture();
+        ASSERT_TRUE(frame);
+        Ink ink = inkIn(frame.get(), area);
+        ASSERT_GT(ink.count, 50);
+        EXPECT_NEAR((ink.centreX - area.getMinX()) / box.width, c.fx, 0.1) << int(c.h);
+        EXPECT_NEAR((ink.centreY - area.getMinY()) / box.height, c.fy, 0.1) << int(c.v);
+    }
+}
+
+TEST_F(LabelTest, ColourTintsTheGlyphsWithoutRasterisingAgain) {
+    addBlackBackdrop();
+    Label* label = addLabel("MMMM", 60);
+    Texture2D* first = label->getTexture();
+    ASSERT_NE(first, nullptr);
+    label->setColor(Color3B(255, 0, 0));
+    label->setPosition(300, 500);
+    label->setString("MMMM");
+    EXPECT_EQ(label->getTexture(), first);
+
+    Pixels frame = capture();
+    ASSERT_TRUE(frame);
+    int red = 0, other = 0;
+    for (int y = 0; y < frame->h; ++y) {
+        for (int x = 0; x < frame->w; ++x) {
+            SDL_Color c = pixelAt(frame.get(), x, y);
+            if (c.r > 200 && c.g < 30 && c.b < 30) ++red;
+            if (c.g > 30 || c.b > 30) ++other;
+        }
+    }
+    EXPECT_GT(red, 500);
+    EXPECT_EQ(other, 0);
+
+    label->setString("WW");
+    EXPECT_NE(label->getTexture(), nullptr);
+    EXPECT_LT(label->getContentSize().width, 150);
+}
+
+TEST_F(LabelTest, TextIsRasterisedAtTheFramePixelScale) {
+    Label* big = addLabel("Scale", 40);
+    int fullPixels = big->getTexture()->getPixelsHigh();
+    Size fullSize = big->getContentSize();
+
+    startDirector(320, 480);
+    Label* small = addLabel("Scale", 40);
+    EXPECT_NEAR(small->getTexture()->getPixelsHigh(), fullPixels / 2.0, 2);
+    EXPECT_NEAR(small->getContentSize().height, fullSize.height, 3);
+    EXPECT_NEAR(small->getContentSize().width, fullSize.width, 6);
+}
+
+TEST_F(LabelTest, BoxWidthWrapsLongText) {
+    Label* one = addLabel("A row of words that is long", 30);
+    EXPECT_EQ(one->getStringNumLines(), 1);
+    Label* wrapped = addLabel("A row of words that is long", 30, Size(200, 0));
+    EXPECT_GE(wrapped->getStringNumLines(), 3);
+    EXPECT_EQ(wrapped->getContentSize().width, 200);
+    EXPECT_GT(wrapped->getContentSize().height, 2.5f * one->getContentSize().height);
+    Label* lines = addLabel("one\ntwo", 30);
+    EXPECT_EQ(lines->getStringNumLines(), 2);
+}
+
+TEST_F(LabelTest, MissingFontOrEmptyTextDrawsNothing) {
+    Label* missing = Label::createWithTTF("text", file("no-such-font.ttf"), 30);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->getTexture(), nullptr);
+    Label* empty = addLabel("", 30);
+    EXPECT_EQ(empty->getTexture(), nullptr);
+    EXPECT_EQ(empty->getContentSize().width, 0);
+    scene_->addChild(missing);
+    step();
+}
+
+}  // namespace
