@@ -4,6 +4,8 @@
 
 #if defined(SWINGBERRY_TEST_CLASSPATH)
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -81,6 +83,19 @@ TEST_F(JniExportsTest, OtherKeysAnswerTheEmptyString) {
         }
     }
     EXPECT_EQ(ask(kPackages[1], "ADDefaultId", nullptr), "");
+}
+
+TEST_F(JniExportsTest, EveryStoreBuildFindsItsLookups) {
+    void* library = dlopen(SWINGBERRY_HOST_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr) << "the Java side has loaded the library";
+    for (const char* store :
+         {"", "_gopy", "_mi", "_nearme_gamecenter", "_opp", "_samsun", "_tstor", "_vivo"}) {
+        std::string package = std::string("Java_com_brightleaf_swingberry2") + store;
+        EXPECT_NE(dlsym(library, (package + "_ADDefaultId_nativeGetADDefaultId").c_str()), nullptr) << store;
+        EXPECT_NE(dlsym(library, (package + "_Application_nativeGetParseServerInfo").c_str()), nullptr)
+            << store;
+    }
+    dlclose(library);
 }
 
 TEST_F(JniExportsTest, VendorIsQ) {
