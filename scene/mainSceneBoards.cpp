@@ -44,6 +44,16 @@ const Outline RIGHT_OPEN{{{0.3375f, 1.509375f},
                           {0.346875f, 1.31875f}}};
 
 const b2Vec2 ACROSS(1, 0);
+
+// Edges have no area: the outline alone would leave the board without mass, and a massless dynamic body
+// never moves. Like every body without mass of its own, the board weighs one kilogram.
+void giveMassOfOne(b2Body* body) {
+    b2MassData mass;
+    mass.mass = 1.0f;
+    mass.center.SetZero();
+    mass.I = 0;
+    body->SetMassData(&mass);
+}
 const b2Vec2 UPRIGHT(0, 1);
 }  // namespace
 
@@ -56,6 +66,7 @@ void mainSceneLayer::addBoardBody(Box2DSprite* board, float travel2, const b2Vec
         edge.SetTwoSided(outline[i], outline[(i + 1) % corners]);
         addFixture(body, edge, material::BOARD);
     }
+    giveMassOfOne(body);
     board->slideJoint = addMotorSlide(*world, groundBody, body, axis, travel2 / PTM, BOARD_SPEED);
 }
 

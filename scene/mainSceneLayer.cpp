@@ -34,7 +34,7 @@ mainSceneLayer::mainSceneLayer() = default;
 mainSceneLayer::~mainSceneLayer() {
     engine::log("mainSceneLayer dealloc");
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (engine::EventListener* listener : {touchListener, keyListener, accelListener}) {
+    for (engine::EventListener* listener : {touchListener.get(), keyListener.get(), accelListener.get()}) {
         if (listener) dispatcher->removeEventListener(listener);
     }
     world.reset();

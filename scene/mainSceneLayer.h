@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EventListener.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "scene/Box2DSprite.h"
@@ -14,7 +15,6 @@
 namespace engine {
 class Animation;
 class Event;
-class EventListener;
 class ParticleSystemQuad;
 class Scene;
 class Touch;
@@ -183,9 +183,9 @@ class mainSceneLayer : public engine::Layer {
     engine::Sprite* helpDragPath = nullptr;
     engine::Sprite* helpTiltImage = nullptr;
     std::unique_ptr<GLESDebugDraw> debugDraw;
-    engine::EventListener* touchListener = nullptr;
-    engine::EventListener* keyListener = nullptr;
-    engine::EventListener* accelListener = nullptr;
+    engine::RefPtr<engine::EventListener> touchListener;
+    engine::RefPtr<engine::EventListener> keyListener;
+    engine::RefPtr<engine::EventListener> accelListener;
     // How the level ended, once levelOver is set.
     Outcome outcome = Outcome::Playing;
 
