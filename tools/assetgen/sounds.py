@@ -46,7 +46,7 @@ def _mixdown(tmp, out, parts, gain=-1):
 
 def effect_click(tmp, out):
     a = os.path.join(tmp, "a.wav")
-    tone(a, 0.05, "sine", "2400-1100", "fade", "q", 0.001, 0.05, 0.045)
+    tone(a, 0.05, "sine", "2400-1100", "fade", "l", 0.001, 0.05, 0.048)
     _mixdown(tmp, out, [(a, 0)], -3)
 
 
