@@ -207,6 +207,33 @@ TEST_F(MenuTest, ToggleSwitchesBeforeItsCallbackAndPassesPressesOn) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
+TEST_F(MenuTest, LabelItemGrowsWhilePressedAndGreysWhenDisabled) {
+    Label* text = Label::createWithTTF("Privacy Policy", fontPath(), 16);
+    text->setColor(Color3B(100, 100, 100));
+    int taps = 0;
+    MenuItemLabel* link = MenuItemLabel::create(text, [&taps](Ref*) { ++taps; });
+    EXPECT_EQ(link->getContentSize(), text->getContentSize());
+    link->setScale(0.8f);
+    Menu* menu = Menu::create(link, nullptr);
+    scene_->addChild(menu);
+    step();
+    touch(TouchPhase::BEGAN, 320, 480);
+    step(6);
+    EXPECT_FLOAT_EQ(link->getScale(), 0.96f);
+    touch(TouchPhase::MOVED, 320, 900);
+    step(6);
+    EXPECT_FLOAT_EQ(link->getScale(), 0.8f);
+    touch(TouchPhase::MOVED, 320, 480);
+    touch(TouchPhase::ENDED, 320, 480);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FLOAT_EQ(link->getScale(), 0.8f);
+
+    link->setEnabled(false);
+    EXPECT_EQ(text->getColor(), link->getDisabledColor());
+    link->setEnabled(true);
+    EXPECT_EQ(text->getColor(), Color3B(100, 100, 100));
+}
+
 TEST_F(MenuTest, AlignmentCentresItemsOnTheMenuPosition) {
     MenuItem* a = MenuItem::create();
     MenuItem* b = MenuItem::create();
