@@ -244,7 +244,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> medians;
 };
 
-// Pixels that differ between the two ways of drawing (they should draw the same picture).
+// Pixels that differ between the two ways of drawing: the same picture, up to rounding in the sampling of
+// the checkered test textures.
 int differingPixels() {
     SDL_Surface* target = frame().director->getOpenGLView()->getFrameSurface();
     if (!target) return -1;
