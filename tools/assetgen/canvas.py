@@ -56,13 +56,6 @@ class Canvas:
         self.size = (int(round(w * ss)), int(round(h * ss)))
         self.img = Image.new("RGBA", self.size, (0, 0, 0, 0))
 
-    # -- units -------------------------------------------------------------------------------
-    def p(self, v):
-        return v * self.ss
-
-    def pts(self, points):
-        return [(x * self.ss, y * self.ss) for x, y in points]
-
     # -- masks -------------------------------------------------------------------------------
     def blank(self, value=0):
         return Image.new("L", self.size, value)
@@ -102,6 +95,9 @@ class Canvas:
             a = math.radians(rot + i * 180.0 / n)
             pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
         return pts
+
+    def pts(self, points):
+        return [(x * self.ss, y * self.ss) for x, y in points]
 
     def text_mask(self, x, y, text, font_path, size, anchor="mm", stroke=0, index=0, spacing=0):
         """Mask of text centred (by anchor) at (x, y); stroke widens it by `stroke` units."""
@@ -190,10 +186,6 @@ class Canvas:
         ramp.paste(g, (int(round(cx * self.ss)) - rx_px, int(round(cy * self.ss)) - ry_px))
         return colourise(ramp, stops)
 
-    def solid(self, colour):
-        colour = tuple(colour) + (255,) * (4 - len(colour))
-        return Image.new("RGBA", self.size, colour)
-
     # -- painting ----------------------------------------------------------------------------
     def fill(self, mask, paint, opacity=1.0):
         """Paint (a colour or an RGBA paint image) through the mask onto the canvas."""
@@ -214,11 +206,6 @@ class Canvas:
 
     def shadow(self, mask, dx=1.5, dy=2.5, blur=2.0, colour=(40, 20, 5), opacity=0.45):
         self.fill(self.blur(self.shift(mask, dx, dy), blur), colour, opacity)
-
-    def outlined(self, mask, paint, outline=(60, 32, 14), width=2.0, opacity=1.0):
-        """Fill a shape and lay a soft dark band along its inside edge."""
-        self.fill(mask, paint, opacity)
-        self.fill(self.ring(mask, width), outline, 0.9 * opacity)
 
     def gloss(self, mask, x0, y0, x1, y1, strength=0.55):
         """A white highlight fading downwards, clipped to the mask."""

@@ -360,9 +360,3 @@ DESTINATIONS = [
     ("destination6.png", PINK, (170, 50, 80), lambda c, x, y: _moon(c, x, y, 10, (255, 246, 200))),
 ]
 
-
-def flip(c, draw, method):
-    """Draw normally and mirror/turn the result (Image.FLIP_*, Image.ROTATE_*)."""
-    draw(c)
-    c.img = c.img.transpose(method)
-

@@ -6,7 +6,7 @@ from .hero import whole
 from .objects import ROPE_SKINS, anchor
 from .style import CREAM, INK, font_for
 from .texts import CN_ONLY, text
-from .ui import fitted_size, label, panel, plain_board
+from .ui import fitted_size, label, nail_head, panel, plain_board
 
 WARM = [(0, (255, 238, 120)), (1, (255, 150, 30))]
 
@@ -64,9 +64,7 @@ def title(c, lang):
     c.gloss(c.rrect(30, h * 0.28, w - 30, h * 0.5, 24), 0, h * 0.28, 0, h * 0.5, 0.25)
     c.fill(c.ring(sign, 3), INK)
     for x in (w * 0.22, w * 0.78):
-        nail = c.ellipse(x, h * 0.32, 5)
-        c.fill(nail, (210, 210, 216))
-        c.fill(c.ring(nail, 1.2), INK)
+        nail_head(c, x, h * 0.32, 5)
     words = text("title", lang)
     size = fitted_size(c, words, lang, w - 90, h * 0.42, h * 0.3)
     y = h * 0.58 if lang == "cn" else h * 0.62

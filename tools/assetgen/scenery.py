@@ -76,6 +76,9 @@ def level_wall(c, base, hole, decor_seed):
     frame_top = (c.h - 960) / 2
     nails(c, rng, [x + 40 for x in range(0, c.w, 80)], [frame_top - 60, c.h - frame_top + 60])
     vignette(c, 0.4)
+    floor = c.h / 2 + 480 - 140  # the status line sits near the window's bottom edge: darken below here
+    c.fill(c.rrect(0, floor, c.w, c.h, 0), c.linear(0, floor, 0, c.h, [(0, (40, 20, 6, 0)), (0.4, (40, 20, 6, 110)),
+                                                                      (1, (40, 20, 6, 150))]))
     ivy(c, 40, 0, frame_top + 70, rng, 1)
     ivy(c, c.w - 40, 0, frame_top + 50, rng, -1)
     hx, hy_up = hole
@@ -248,4 +251,10 @@ def pass_background(c):
         m = c.line_mask([(x - dx, y - dy), (x + dx, y + dy)], 5)
         c.fill(m, rng.choice(colours), 0.8)
     grass(c, c.h - (c.h - 960) / 2 - 90, rng, (110, 190, 70))
+    y = c.h / 2 + 480 - 0.555 * 960  # behind the best and current score lines
+    plaque = c.rrect(110, y - 58, c.w - 110, y + 58, 26)
+    c.shadow(plaque, 0, 4, 4, opacity=0.45)
+    c.fill(plaque, c.linear(0, y - 58, 0, y + 58, [(0, (130, 80, 40)), (1, (84, 46, 20))]))
+    c.gloss(c.rrect(124, y - 52, c.w - 124, y - 20, 16), 0, y - 52, 0, y - 20, 0.2)
+    c.fill(c.ring(plaque, 2.5), INK)
 

@@ -13,7 +13,7 @@ TEXTS = {
     "best_score": ("BEST:", "最高分:"),
     "cur_score": ("SCORE:", "本次得分:"),
     "congratulations": ("Congratulations!", "恭喜过关!"),
-    "goodjob": ("Good Job!\nAll levels done", "太棒了!\n全部通关"),
+    "goodjob": ("Good Job! All done!", "太棒了! 全部通关!"),
     "title": ("Swingberry", "摇摆橙子"),
     "exitnotice": ("Leave the game?", "要退出游戏吗?"),
     "ropenotice": ("Pick a rope and an outfit", "挑选绳子和装扮"),

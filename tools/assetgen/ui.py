@@ -45,6 +45,12 @@ def label(c, x, y, text, lang, size, fill=CREAM, stroke=INK, stroke_w=None, grad
         c.fill(inner, fill)
 
 
+def nail_head(c, x, y, r, colour=(210, 210, 216)):
+    head = c.ellipse(x, y, r)
+    c.fill(head, colour)
+    c.fill(c.ring(head, 0.26 * r), INK)
+
+
 def _grain(c, mask, x0, y0, x1, y1, colour, n=5):
     lines = c.blank()
     for i in range(n):
@@ -70,9 +76,7 @@ def sign_button(c, text, lang, colour, dark, state="normal"):
         c.fill(c.ring(m, 5), (255, 240, 160), 0.55)
     c.fill(c.ring(m, 2.4), INK)
     for x in (h * 0.32, w - h * 0.32):
-        nail = c.ellipse(x, h * 0.47, 3.2)
-        c.fill(nail, (200, 200, 206) if state != "disabled" else (150, 150, 150))
-        c.fill(c.ring(nail, 0.9), INK)
+        nail_head(c, x, h * 0.47, 3.2, (200, 200, 206) if state != "disabled" else (150, 150, 150))
     size = fitted_size(c, text, lang, w - h * 0.95, h * 0.5, h * 0.42)
     fill = CREAM if state != "disabled" else (235, 235, 235)
     label(c, w / 2, h * 0.46, text, lang, size, fill=fill, stroke=shade(dark, 0.55))
@@ -264,9 +268,7 @@ def chapter_board(c):
         c.fill(c.ring(c.ellipse(x, y, 5), 1.0), INK)
     c.fill(c.ring(outer, 2.6), INK)
     for x, yy in ((26, 26), (w - 26, 26), (26, h - 28), (w - 26, h - 28)):
-        nail = c.ellipse(x, yy, 4)
-        c.fill(nail, (210, 210, 216))
-        c.fill(c.ring(nail, 1.0), INK)
+        nail_head(c, x, yy, 4)
 
 
 def padlock(c):
@@ -316,6 +318,4 @@ def panel(c, paper=(255, 244, 214), frame=WOOD, radius=24):
     c.fill(c.ring(inner, 1.6), shade(frame, 0.6), 0.8)
     c.fill(c.ring(outer, 2.4), INK)
     for x, y in ((24, 24), (w - 24, 24), (24, h - 26), (w - 24, h - 26)):
-        nail = c.ellipse(x, y, 3.5)
-        c.fill(nail, (210, 210, 216))
-        c.fill(c.ring(nail, 0.9), INK)
+        nail_head(c, x, y, 3.5)
