@@ -15,6 +15,7 @@
 #include "scene/SceneNeighbours.h"
 
 namespace {
+const char* const SCENE_NAME = "mainSceneLayer";
 constexpr int LEVEL_LAYER_Z = 5;
 constexpr int FRAME_PICTURE_Z = 0;
 constexpr float NARROW_WINDOW_SCALE = 0.9f;
@@ -49,6 +50,7 @@ engine::Scene* mainSceneLayer::scene2() {
     engine::Size win = engine::Director::getInstance()->getWinSize();
     int level = GameManager::sharedGameManager()->currentLevel;
     engine::Scene* scene = engine::Scene::create();
+    scene->setName(SCENE_NAME);
     mainSceneLayer* layer = neighbours::createLevelLayerFor(level);
     if (!layer) {
         engine::log("no level layer for level %d", level);
@@ -72,7 +74,7 @@ engine::Scene* mainSceneLayer::scene2() {
 
 bool mainSceneLayer::initEx() {
     if (!engine::Layer::init()) return false;
-    setName("mainSceneLayer");
+    setName(SCENE_NAME);
     GameManager::sharedGameManager()->playBgAudio(false);
     registerListeners();
     initWorld();

@@ -42,8 +42,8 @@ TEST_F(RopePointTest, TouchingARopePointGrowsOneRopeAndTurnsTheGravity) {
         frames(60);
         EXPECT_EQ(hero->ropeCount, 1);
         EXPECT_EQ(spritesOfKind(level, Kind::ROPE_SEGMENT).size(), 20u);
+        EXPECT_EQ(traced("rope_grown").size(), 1u);
     }
-    EXPECT_EQ(traced("rope_grown").size(), 10u);
 }
 
 // Rows are centred on their point, one picture apart; a count of 0 places nothing.

@@ -69,13 +69,15 @@ class SceneTest : public ::testing::Test {
         engine::Director::getInstance()->initHeadless(width, height);
     }
 
-    // Ends the running scene, as a new launch of the level would find things.
+    // Ends the running scene, as a new launch of the level would find things, and starts a new trace.
     void restart() {
         engine::Director* director = engine::Director::getInstance();
         if (!director->getRunningScene()) return;
         director->reset();
         engine::drainAutoreleasePool();
         director->initHeadless(width_, height_);
+        engine::Trace::getInstance()->close();
+        engine::Trace::getInstance()->open(dir_ + "/trace.jsonl");
     }
 
     // Builds the level with the script and shows it as the running scene.
