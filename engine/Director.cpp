@@ -59,6 +59,7 @@ void Director::reset() {
     animating_ = true;
     endRequested_ = false;
     totalFrames_ = 0;
+    Trace::getInstance()->setFrame(0);
     contentScaleFactor_ = 1;
     animationInterval_ = 1.0 / 60;
     beforeFrameHook_ = nullptr;

@@ -30,6 +30,7 @@
 #include "engine/ParallaxNode.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/Platform.h"
 #include "engine/PropertyList.h"
 #include "engine/Ref.h"
 #include "engine/Renderer.h"

@@ -1,0 +1,164 @@
+#include "EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+using enginetest::describe;
+using enginetest::near;
+
+TEST(PropertyList, ReadsEveryValueKind) {
+    const char* xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+    <key>name</key><string>splurt</string>
+    <key>angle</key><real>-12.5</real>
+    <key>count</key><integer>42</integer>
+    <key>on</key><true/>
+    <key>off</key><false/>
+    <key>bytes</key><data>
+        SGVs
+        bG8=</data>
+    <key>list</key><array><integer>1</integer><string>two</string><dict><key>k</key><real>3</real></dict></array>
+    <key>empty</key><dict/>
+</dict>
+</plist>)";
+    PlistValue root;
+    ASSERT_TRUE(parsePropertyList(xml, &root));
+    ASSERT_TRUE(root.isDict());
+    EXPECT_EQ(root["name"].asString(), "splurt");
+    EXPECT_DOUBLE_EQ(root["angle"].asDouble(), -12.5);
+    EXPECT_EQ(root["angle"].asInt(), -12);
+    EXPECT_EQ(root["count"].asInteger(), 42);
+    EXPECT_FLOAT_EQ(root["count"].asFloat(), 42);
+    EXPECT_TRUE(root["on"].asBool());
+    EXPECT_FALSE(root["off"].asBool(true));
+    EXPECT_EQ(root["off"].asInt(7), 0);
+    EXPECT_EQ(root["bytes"].asString(), "Hello");
+    ASSERT_EQ(root["list"].items().size(), 3u);
+    EXPECT_EQ(root["list"].items()[1].asString(), "two");
+    EXPECT_DOUBLE_EQ(root["list"].items()[2]["k"].asDouble(), 3);
+    EXPECT_TRUE(root["empty"].isDict());
+    EXPECT_EQ(root["empty"].size(), 0u);
+    // Missing keys and wrong kinds fall back.
+    EXPECT_TRUE(root["missing"].isNone());
+    EXPECT_EQ(root["missing"]["deeper"].asInt(5), 5);
+    EXPECT_EQ(root["name"].asDouble(1.5), 1.5);
+
+    for (const char* bad : {"", "<plist>", "<notplist><dict/></notplist>", "<plist></plist>"}) {
+        EXPECT_FALSE(parsePropertyList(bad, &root)) << bad;
+    }
+    EXPECT_EQ(parsePlistNumbers("{{1,-2.5},{3e1, 4}}"), (std::vector<float>{1, -2.5f, 30, 4}));
+    EXPECT_TRUE(parsePlistNumbers("{,}").empty());
+}
+
+class SpriteSheetTest : public enginetest::EngineFixture {};
+
+const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+    <key>frames</key>
+    <dict>
+        <key>plain.png</key>
+        <dict>
+            <key>frame</key><string>{{0,0},{20,10}}</string>
+            <key>offset</key><string>{0,0}</string>
+            <key>rotated</key><false/>
+            <key>sourceSize</key><string>{20,10}</string>
+        </dict>
+        <key>turned.png</key>
+        <dict>
+            <key>frame</key><string>{{30,0},{20,10}}</string>
+            <key>offset</key><string>{0,0}</string>
+            <key>rotated</key><true/>
+            <key>sourceSize</key><string>{20,10}</string>
+        </dict>
+        <key>trimmed.png</key>
+        <dict>
+            <key>frame</key><string>{{0,20},{10,10}}</string>
+            <key>offset</key><string>{5,0}</string>
+            <key>rotated</key><false/>
+            <key>sourceSize</key><string>{30,10}</string>
+        </dict>
+    </dict>
+    <key>metadata</key>
+    <dict>
+        <key>format</key><integer>2</integer>
+        <key>textureFileName</key><string>atlas.png</string>
+    </dict>
+</dict>
+</plist>)";
+
+// plain: red 20 x 10 at the top left; turned: a green-left, blue-right 20 x 10 image stored a quarter turn
+// clockwise (green on top) at x 30; trimmed: white 10 x 10 at y 20.
+void writeAtlas(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    auto fill = [s](int x, int y, int w, int h, SDL_Color c) {
+        SDL_Rect r{x, y, w, h};
+        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    };
+    fill(0, 0, 20, 10, enginetest::kRed);
+    fill(30, 0, 10, 10, enginetest::kGreen);
+    fill(30, 10, 10, 10, enginetest::kBlue);
+    fill(0, 20, 10, 10, enginetest::kWhite);
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(SpriteSheetTest, FramesComeFromTheSheetAndDrawTheirRegion) {
+    writeAtlas(dir_ + "/atlas.png");
+    writeText("sheet.plist", kSheet);
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+    EXPECT_EQ(cache->getSpriteFrameCount(), 3u);
+    SpriteFrame* turned = cache->getSpriteFrameByName("turned.png");
+    ASSERT_NE(turned, nullptr);
+    EXPECT_TRUE(turned->isRotated());
+    EXPECT_EQ(turned->getRect(), Rect(30, 0, 20, 10));
+    EXPECT_EQ(cache->getSpriteFrameByName("nope.png"), nullptr);
+
+    Scene* scene = runScene();
+    auto add = [&](const char* name, float x) {
+        Sprite* sprite = Sprite::createWithSpriteFrameName(name);
+        EXPECT_NE(sprite, nullptr) << name;
+        if (!sprite) return sprite;
+        sprite->setPosition(x, 300);
+        scene->addChild(sprite);
+        return sprite;
+    };
+    Sprite* plain = add("plain.png", 100);
+    Sprite* rotated = add("turned.png", 200);
+    Sprite* trimmed = add("trimmed.png", 300);
+    ASSERT_TRUE(plain && rotated && trimmed);
+    EXPECT_EQ(rotated->getContentSize(), Size(20, 10));
+    EXPECT_EQ(trimmed->getContentSize(), Size(30, 10));
+    capture();
+    EXPECT_TRUE(near(pixel(95, 300), enginetest::kRed)) << describe(pixel(95, 300));
+    EXPECT_TRUE(near(pixel(112, 300), enginetest::kBlack));
+    EXPECT_TRUE(near(pixel(195, 300), enginetest::kGreen)) << describe(pixel(195, 300));
+    EXPECT_TRUE(near(pixel(205, 300), enginetest::kBlue)) << describe(pixel(205, 300));
+    EXPECT_TRUE(near(pixel(200, 307), enginetest::kBlack));
+    // The trimmed image sits 5 units right of the middle of its 30-unit original.
+    EXPECT_TRUE(near(pixel(305, 300), enginetest::kWhite)) << describe(pixel(305, 300));
+    EXPECT_TRUE(near(pixel(297, 300), enginetest::kBlack)) << describe(pixel(297, 300));
+
+    // Switching frames keeps the sprite where it is.
+    plain->setSpriteFrame("trimmed.png");
+    EXPECT_EQ(plain->getContentSize(), Size(30, 10));
+    EXPECT_TRUE(plain->isFrameDisplayed(cache->getSpriteFrameByName("trimmed.png")));
+}
+
+TEST_F(SpriteSheetTest, BrokenSheetsAreRefused) {
+    writeAtlas(dir_ + "/atlas.png");
+    writeText("noframes.plist", "<plist><dict><key>metadata</key><dict/></dict></plist>");
+    writeText("garbage.plist", "{{{");
+    writeText("notexture.plist", "<plist><dict><key>frames</key><dict/></dict></plist>");
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("noframes.plist", "atlas.png"));
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("garbage.plist"));
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("notexture.plist"));
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("missing.plist"));
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("anything"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class TouchDispatchTest : public enginetest::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        scene_ = runScene();
+    }
+    EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
+
+    // A listener that logs every call as "<name> <phase>" and claims touches when `claim` is set.
+    EventListenerTouchOneByOne* listener(const std::string& name, bool claim, bool swallow) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(swallow);
+        l->onTouchBegan = [this, name, claim](Touch*, Event*) {
+            log.push_back(name + " began");
+            return claim;
+        };
+        l->onTouchMoved = [this, name](Touch*, Event*) { log.push_back(name + " moved"); };
+        l->onTouchEnded = [this, name](Touch*, Event*) { log.push_back(name + " ended"); };
+        l->onTouchCancelled = [this, name](Touch*, Event*) { log.push_back(name + " cancelled"); };
+        return l;
+    }
+    Node* nodeAt(Node* parent, int z) {
+        Node* node = Node::create();
+        parent->addChild(node, z);
+        return node;
+    }
+    void tap(int id = 0) {
+        dispatcher()->dispatchTouch(TouchPhase::BEGAN, id, Vec2(10, 10));
+        dispatcher()->dispatchTouch(TouchPhase::MOVED, id, Vec2(12, 10));
+        dispatcher()->dispatchTouch(TouchPhase::ENDED, id, Vec2(14, 10));
+    }
+
+    std::vector<std::string> log;
+    Scene* scene_ = nullptr;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(TouchDispatchTest, SwallowingNodeInFrontTakesTheTouchBeforeFixedPriorityTen) {
+    dispatcher()->addEventListenerWithFixedPriority(listener("screen", true, false), 10);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("button", true, true), nodeAt(scene_, 1));
+    tap();
+    EXPECT_EQ(log, (Log{"button began", "button moved", "button ended"}));
+}
+
+TEST_F(TouchDispatchTest, OrderIsNegativeFixedThenFrontToBackThenPositiveFixed) {
+    Node* back = nodeAt(scene_, 0);
+    Node* front = nodeAt(scene_, 2);
+    Node* middle = nodeAt(scene_, 1);
+    Node* frontChild = nodeAt(front, 0);
+    Node* underFront = nodeAt(front, -1);
+    dispatcher()->addEventListenerWithFixedPriority(listener("fixed+20", false, false), 20);
+    dispatcher()->addEventListenerWithFixedPriority(listener("fixed+10", false, false), 10);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("back", false, false), back);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("middle", false, false), middle);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("front", false, false), front);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("frontChild", false, false), frontChild);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("underFront", false, false), underFront);
+    dispatcher()->addEventListenerWithFixedPriority(listener("fixed-5", false, false), -5);
+    dispatcher()->dispatchTouch(TouchPhase::BEGAN, 0, Vec2(1, 1));
+    EXPECT_EQ(log, (Log{"fixed-5 began", "frontChild began", "front began", "underFront began",
+                        "middle began", "back began", "fixed+10 began", "fixed+20 began"}));
+}
+
+TEST_F(TouchDispatchTest, OnlyClaimersFollowATouchAndNonSwallowersShareIt) {
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("declines", false, true),
+                                                         nodeAt(scene_, 3));
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("shares", true, false), nodeAt(scene_, 2));
+    dispatcher()->addEventListenerWithFixedPriority(listener("screen", true, false), 10);
+    tap();
+    EXPECT_EQ(log, (Log{"declines began", "shares began", "screen began", "shares moved", "screen moved",
+                        "shares ended", "screen ended"}));
+}
+
+TEST_F(TouchDispatchTest, HiddenPausedAndDetachedNodesHearNothing) {
+    Node* hiddenParent = nodeAt(scene_, 0);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("hidden", true, false),
+                                                         nodeAt(hiddenParent, 0));
+    hiddenParent->setVisible(false);
+    Node* paused = nodeAt(scene_, 0);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("paused", true, false), paused);
+    paused->pause();
+    RefPtr<Node> detached = Node::create();
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("detached", true, false), detached.get());
+    auto* disabled = listener("disabled", true, false);
+    disabled->setEnabled(false);
+    dispatcher()->addEventListenerWithFixedPriority(disabled, 1);
+    tap();
+    EXPECT_TRUE(log.empty());
+    paused->resume();
+    hiddenParent->setVisible(true);
+    dispatcher()->dispatchTouch(TouchPhase::BEGAN, 0, Vec2(1, 1));
+    EXPECT_EQ(log, (Log{"paused began", "hidden began"}));
+}
+
+TEST_F(TouchDispatchTest, TouchesKeepTheirIdsAndLocations) {
+    std::vector<Vec2> seen;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch* t, Event*) { return t->getID() == 3; };
+    l->onTouchMoved = [&](Touch* t, Event*) {
+        seen.push_back(t->getLocation());
+        seen.push_back(t->getPreviousLocation());
+        seen.push_back(t->getStartLocation());
+        seen.push_back(t->getDelta());
+    };
+    dispatcher()->addEventListenerWithFixedPriority(l, 10);
+    dispatcher()->dispatchTouch(TouchPhase::BEGAN, 1, Vec2(0, 0));
+    dispatcher()->dispatchTouch(TouchPhase::BEGAN, 3, Vec2(5, 5));
+    dispatcher()->dispatchTouch(TouchPhase::MOVED, 1, Vec2(50, 50));
+    dispatcher()->dispatchTouch(TouchPhase::MOVED, 3, Vec2(6, 7));
+    dispatcher()->dispatchTouch(TouchPhase::MOVED, 3, Vec2(9, 9));
+    dispatcher()->dispatchTouch(TouchPhase::MOVED, 9, Vec2(9, 9));  // never went down
+    EXPECT_EQ(seen, (std::vector<Vec2>{{6, 7}, {5, 5}, {5, 5}, {1, 2}, {9, 9}, {6, 7}, {5, 5}, {3, 2}}));
+    EXPECT_EQ(dispatcher()->getActiveTouchCount(), 2u);
+    dispatcher()->cancelAllTouches();
+    EXPECT_EQ(dispatcher()->getActiveTouchCount(), 0u);
+}
+
+TEST_F(TouchDispatchTest, RemovingNodesAndListenersInsideAHandlerIsSafe) {
+    // Under AddressSanitizer a use after free here fails the test.
+    Node* button = nodeAt(scene_, 1);
+    auto* removesItself = listener("button", true, false);
+    removesItself->onTouchBegan = [&](Touch*, Event*) {
+        log.push_back("button began");
+        button->removeFromParent();
+        return true;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(removesItself, button);
+    auto* screen = listener("screen", true, false);
+    RefPtr<EventListenerTouchOneByOne> late = listener("late", true, false);
+    screen->onTouchEnded = [&](Touch*, Event*) {
+        log.push_back("screen ended");
+        dispatcher()->removeEventListener(screen);
+        dispatcher()->addEventListenerWithFixedPriority(late.get(), 30);
+    };
+    dispatcher()->addEventListenerWithFixedPriority(screen, 10);
+    director()->stepFrame();  // the pool no longer holds the node
+    tap();
+    EXPECT_EQ(log, (Log{"button began", "screen began", "screen moved", "screen ended"}));
+    director()->stepFrame();
+    log.clear();
+    tap();
+    EXPECT_EQ(log, (Log{"late began", "late moved", "late ended"}));
+}
+
+TEST_F(TouchDispatchTest, KeysAndReadingsReachTheirListeners) {
+    std::vector<std::string> keys;
+    auto* keyboard = EventListenerKeyboard::create();
+    keyboard->onKeyPressed = [&](KeyCode key, Event*) {
+        keys.push_back(key == KeyCode::KEY_BACK ? "back" : "?");
+    };
+    keyboard->onKeyReleased = [&](KeyCode, Event* event) {
+        keys.push_back("released");
+        event->stopPropagation();
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(keyboard, nodeAt(scene_, 0));
+    auto* second = EventListenerKeyboard::create();
+    second->onKeyReleased = [&](KeyCode, Event*) { keys.push_back("second"); };
+    dispatcher()->addEventListenerWithFixedPriority(second, 10);
+    dispatcher()->dispatchKey(KeyCode::KEY_ESCAPE, true);
+    dispatcher()->dispatchKey(KeyCode::KEY_BACK, false);
+    EXPECT_EQ(keys, (std::vector<std::string>{"back", "released"}));
+
+    std::vector<double> readings;
+    dispatcher()->addEventListenerWithFixedPriority(
+        EventListenerAcceleration::create([&](Acceleration* a, Event*) { readings.push_back(a->x); }), 10);
+    Acceleration tilt;
+    tilt.x = 0.4;
+    dispatcher()->dispatchAcceleration(tilt);
+    EXPECT_TRUE(readings.empty());
+    Device::setAccelerometerEnabled(true);
+    dispatcher()->dispatchAcceleration(tilt);
+    EXPECT_EQ(readings, (std::vector<double>{0.4}));
+}
+
+TEST_F(TouchDispatchTest, HandledTouchesAreTraced) {
+    std::string path = dir_ + "/trace.jsonl";
+    ASSERT_TRUE(Trace::getInstance()->open(path));
+    director()->stepFrames(2);
+    dispatcher()->dispatchTouch(TouchPhase::BEGAN, 4, Vec2(10.5f, 20));
+    dispatcher()->dispatchTouch(TouchPhase::ENDED, 4, Vec2(11, 21));
+    Trace::getInstance()->close();
+    std::string text;
+    ASSERT_TRUE(FileUtils::getInstance()->getContents(path, &text));
+    EXPECT_EQ(text,
+              "{\"frame\":1,\"event\":\"touch\",\"phase\":\"began\",\"id\":4,\"x\":10.5,\"y\":20}\n"
+              "{\"frame\":1,\"event\":\"touch\",\"phase\":\"ended\",\"id\":4,\"x\":11,\"y\":21}\n");
+}
+
+}  // namespace
