@@ -39,9 +39,9 @@ from .texts import CN_ONLY, text
 class Asset:
     """One image: its file name, size in design units, drawing and supersampling."""
 
-    def __init__(self, name, w, h, draw, ss=4, note=""):
+    def __init__(self, name, w, h, draw, ss=4):
         assert w % 2 == 0 and h % 2 == 0, name
-        self.name, self.w, self.h, self.draw, self.ss, self.note = name, w, h, draw, ss, note
+        self.name, self.w, self.h, self.draw, self.ss = name, w, h, draw, ss
 
 
 def _both(name, w, h, draw):

@@ -7,11 +7,11 @@ LABEL_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
 
 def _checker(w, h):
-    tile = Image.new("RGBA", (w, h), (236, 236, 236, 255))
+    tile = Image.new("RGBA", (w, h), (196, 196, 196, 255))
     d = ImageDraw.Draw(tile)
     for y in range(0, h, 10):
         for x in range((y // 10) % 2 * 10, w, 20):
-            d.rectangle((x, y, x + 9, y + 9), fill=(208, 208, 208, 255))
+            d.rectangle((x, y, x + 9, y + 9), fill=(166, 166, 166, 255))
     return tile
 
 

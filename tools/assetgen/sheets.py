@@ -74,7 +74,8 @@ def face_sheet(masters, scale):
 def splurt():
     """A short burst of juice drops flying out and falling: the orange torn by a spike."""
     settings = [
-        ("configName", "splurt"), ("maxParticles", 60), ("duration", 0.25), ("emitterType", 0),
+        ("configName", "splurt"), ("maxParticles", 60), ("duration", 0.25), ("emissionRate", 240.0),
+        ("emitterType", 0),
         ("angle", 90.0), ("angleVariance", 180.0), ("speed", 260.0), ("speedVariance", 90.0),
         ("gravityx", 0.0), ("gravityy", -700.0), ("radialAcceleration", 0.0), ("radialAccelVariance", 0.0),
         ("tangentialAcceleration", 0.0), ("tangentialAccelVariance", 0.0),
