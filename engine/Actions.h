@@ -97,18 +97,18 @@ class MoveTo : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
-  private:
+  protected:
     Vec2 start_, end_;
 };
 
-class MoveBy : public ActionInterval {
+// A MoveTo whose end is found when it starts.
+class MoveBy : public MoveTo {
   public:
     static MoveBy* create(float duration, const Vec2& delta);
     void startWithTarget(Node* target) override;
-    void update(float progress) override;
 
   private:
-    Vec2 start_, delta_;
+    Vec2 delta_;
 };
 
 class ScaleTo : public ActionInterval {
@@ -118,19 +118,19 @@ class ScaleTo : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
-  private:
+  protected:
     float startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1;
 };
 
-class ScaleBy : public ActionInterval {
+// A ScaleTo whose end is found when it starts.
+class ScaleBy : public ScaleTo {
   public:
     static ScaleBy* create(float duration, float scale);
     static ScaleBy* create(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
-    void update(float progress) override;
 
   private:
-    float startX_ = 1, startY_ = 1, byX_ = 1, byY_ = 1;
+    float byX_ = 1, byY_ = 1;
 };
 
 // Degrees, clockwise.

@@ -40,12 +40,8 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) {
 }
 
 void MoveBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
-}
-
-void MoveBy::update(float progress) {
-    if (target_) target_->setPosition(start_ + delta_ * progress);
+    MoveTo::startWithTarget(target);
+    end_ = start_ + delta_;
 }
 
 ScaleTo* ScaleTo::create(float duration, float scale) {
@@ -88,14 +84,9 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
 }
 
 void ScaleBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
-}
-
-void ScaleBy::update(float progress) {
-    if (!target_) return;
-    target_->setScale(lerp(startX_, startX_ * byX_, progress), lerp(startY_, startY_ * byY_, progress));
+    ScaleTo::startWithTarget(target);
+    endX_ = startX_ * byX_;
+    endY_ = startY_ * byY_;
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
