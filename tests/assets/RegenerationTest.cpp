@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -9,14 +10,20 @@ namespace {
 
 // The generator is the source of the committed assets: a fresh run must give the same bytes.
 TEST(Generator, FreshRunMatchesCommittedFiles) {
-    const std::string root = assets::kRoot + "/..";
     if (std::system("/usr/bin/python3 -c 'import PIL' >/dev/null 2>&1 && command -v sox >/dev/null && "
                     "command -v lame >/dev/null") != 0) {
         GTEST_SKIP() << "python3-pil, sox or lame missing: run setup.sh";
     }
+    char report[] = "/tmp/sbassetsXXXXXX";
+    const int fd = mkstemp(report);
+    ASSERT_GE(fd, 0);
+    close(fd);
     const std::string command =
-        "/usr/bin/python3 " + root + "/tools/generate_assets.py --check >/tmp/sb-assets-check.txt 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << assets::readFile("/tmp/sb-assets-check.txt");
+        "/usr/bin/python3 " + assets::kRoot + "/../tools/generate_assets.py --check >" + report + " 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string output = assets::readFile(report);
+    unlink(report);
+    EXPECT_EQ(status, 0) << output;
 }
 
 }  // namespace
