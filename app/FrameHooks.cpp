@@ -9,8 +9,8 @@
 
 namespace app {
 
-FrameHooks::FrameHooks(std::vector<InputEvent> events, std::vector<FrameFile> states)
-    : events_(std::move(events)), states_(std::move(states)) {}
+FrameHooks::FrameHooks(std::vector<InputEvent> events, std::vector<FrameFile> states, long frameLimit)
+    : events_(std::move(events)), states_(std::move(states)), frameLimit_(frameLimit) {}
 
 void FrameHooks::install() {
     engine::Director::getInstance()->setBeforeFrameHook([this](long frame) { beforeFrame(frame); });
@@ -19,11 +19,16 @@ void FrameHooks::install() {
 void FrameHooks::beforeFrame(long frame) {
     // The frame before this one has been drawn: its state is what it showed.
     writeStatesOf(frame - 1);
+    if (frameLimit_ >= 0 && frame >= frameLimit_) {
+        engine::Director* director = engine::Director::getInstance();
+        director->stopAnimation();
+        director->end();
+        return;
+    }
     while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= frame) dispatch(events_[nextEvent_++]);
 }
 
-void FrameHooks::finish(long framesRun) {
-    writeStatesOf(framesRun - 1);
+void FrameHooks::finish() {
     for (const FrameFile& state : states_) {
         engine::log("frame %ld was not reached: no state written to %s", state.frame, state.path.c_str());
     }

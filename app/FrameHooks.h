@@ -8,16 +8,21 @@
 namespace app {
 
 // What the command line asks of each frame: the input script's events, injected before the frame's input
-// dispatch, and the puzzle scene's state written once a requested frame has been drawn.
+// dispatch, and the puzzle scene's state written once a requested frame has been drawn (at the start of
+// the next one). The frame limit is kept here too: the run gets one more, empty frame in which the last
+// drawn frame's state is written and the Director is ended.
 class FrameHooks {
   public:
-    FrameHooks(std::vector<InputEvent> events, std::vector<FrameFile> states);
+    // frameLimit -1: no limit.
+    FrameHooks(std::vector<InputEvent> events, std::vector<FrameFile> states, long frameLimit);
 
     // Installs beforeFrame() as the Director's before-frame hook.
     void install();
     void beforeFrame(long frame);
-    // After the run of `framesRun` frames: the states of its last frame; a state never reached is logged.
-    void finish(long framesRun);
+    // The frames to ask of the engine's run loop: the limit and the closing frame.
+    long framesToRun() const { return frameLimit_ < 0 ? -1 : frameLimit_ + 1; }
+    // After the run: logs the states whose frame was never reached.
+    void finish();
 
   private:
     void dispatch(const InputEvent& event) const;
@@ -26,6 +31,7 @@ class FrameHooks {
     std::vector<InputEvent> events_;
     size_t nextEvent_ = 0;
     std::vector<FrameFile> states_;
+    long frameLimit_;
 };
 
 }  // namespace app

@@ -59,10 +59,10 @@ void setUpServices(const CommandLineOptions& options) {
     manager->finalLevelPassed = options.level == GameState::LEVEL_COUNT ? 1 : 0;
 }
 
-engine::Application::RunOptions runOptionsOf(const CommandLineOptions& options) {
+engine::Application::RunOptions runOptionsOf(const CommandLineOptions& options, const FrameHooks& hooks) {
     engine::Application::RunOptions run;
     run.headless = options.headless;
-    run.frames = options.frames;
+    run.frames = hooks.framesToRun();
     run.windowWidth = options.windowWidth;
     run.windowHeight = options.windowHeight;
     return run;
@@ -109,13 +109,13 @@ int launchGame(const CommandLineOptions& options) {
         setUpServices(options);
         return firstScene();
     });
-    FrameHooks hooks(script.events, options.states);
+    FrameHooks hooks(script.events, options.states, options.frames);
     hooks.install();
     engine::Director* director = engine::Director::getInstance();
     for (const FrameFile& shot : options.screenshots) director->requestScreenshot(shot.frame, shot.path);
 
-    int status = application.run(runOptionsOf(options));
-    hooks.finish(director->getTotalFrames());
+    int status = application.run(runOptionsOf(options, hooks));
+    hooks.finish();
     trace->close();
     return status;
 }

@@ -11,8 +11,9 @@ namespace app {
 
 // The scenes the game can start on, by the names of --screen ("splash", "menu", "chapters", "shop",
 // "about", "complete") and "level" for the puzzle scene of GameManager::currentLevel. A screen registers
-// itself from a static initialiser in its own .cpp (the executable links every object of sb_game):
-//     static const bool registered = app::registerScene("menu", [] { return mainMenuLayer::scene(); });
+// itself from a static initialiser in a file of its own named <Something>Registration.cpp, which the
+// executable compiles in directly (cmake/app.cmake):
+//     const bool registered = app::registerScene("menu", [] { return mainMenuLayer::scene(); });
 using SceneFactory = std::function<engine::Scene*()>;
 bool registerScene(const std::string& name, SceneFactory factory);
 // The factory of `name`, or an empty function.

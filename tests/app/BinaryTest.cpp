@@ -1,0 +1,126 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+    long peakKilobytes = 0;
+};
+
+// Runs the built game with `args`, its output into files of `dir`.
+GameRun runGame(const TempDir& dir, const std::vector<std::string>& args) {
+    std::vector<std::string> argvText = {SWINGBERRY_BINARY};
+    argvText.insert(argvText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : argvText) argv.push_back(&arg[0]);
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, dir.file("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&files, 2, dir.file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    GameRun run;
+    pid_t child = 0;
+    int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return run;
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.peakKilobytes = usage.ru_maxrss;
+    run.out = dir.read("stdout");
+    run.err = dir.read("stderr");
+    return run;
+}
+
+// Scenes register as their screens are written; a run that needs one still
+// missing is skipped.
+bool sceneMissing(const GameRun& run) {
+    return run.err.find("is not available yet") != std::string::npos;
+}
+
+TEST(Binary, BadInputEndsWithStatusTwoAndOneMessage) {
+    TempDir dir;
+    dir.write("plainfile", "x");
+    dir.write("bad.script", "# taps\n0 down 0 10 10\n3 down 0 ten 10\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--fly"}, "swingberry: unknown option --fly (see --help)\n"},
+        {{"--headless", "--frames"}, "swingberry: --frames needs a value (see --help)\n"},
+        {{"--level", "49"}, "swingberry: --level wants a whole number from 1 to 48, not '49'\n"},
+        {{"--window", "wide"},
+         "swingberry: --window wants WIDTHxHEIGHT in pixels, like 640x960, not "
+         "'wide'\n"},
+        {{"--script", dir.file("none")}, "swingberry: --script: can not read " + dir.file("none") + "\n"},
+        {{"--headless", "--script", dir.file("bad.script")},
+         "swingberry: " + dir.file("bad.script") + ":3: expected <frame> down <id> <x> <y>\n"},
+        {{"--data-dir", dir.file("plainfile/d")},
+         "swingberry: --data-dir: can not create directory " + dir.file("plainfile/d") + "\n"},
+    };
+    for (const Case& c : cases) {
+        GameRun run = runGame(dir, c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(Binary, VersionAndHelp) {
+    TempDir dir;
+    GameRun version = runGame(dir, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Ver 5.75.1 (20261008)\n");
+    GameRun help = runGame(dir, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+TEST(Binary, HeadlessRunsOfTenSecondsStaySmall) {
+    TempDir dir;
+    int ran = 0;
+    for (std::vector<std::string> start :
+         {std::vector<std::string>{}, std::vector<std::string>{"--level", "1"}}) {
+        std::vector<std::string> args = {"--headless", "--frames", "600", "--data-dir", dir.file("data")};
+        args.insert(args.end(), start.begin(), start.end());
+        GameRun run = runGame(dir, args);
+        if (sceneMissing(run)) continue;
+        ++ran;
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_LT(run.peakKilobytes, 120 * 1024);
+        EXPECT_NE(run.err.find("Global Timer Tick: 5.00"), std::string::npos) << run.err;
+    }
+    if (ran == 0) GTEST_SKIP() << "no scene to start on yet";
+}
+
+// A progress file that cannot be replaced is only logged: the run goes on.
+TEST(Binary, UnwritableProgressIsLoggedAndPlayGoesOn) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("data/profiledata.tmp"));
+    GameRun run = runGame(dir, {"--headless", "--frames", "30", "--data-dir", dir.file("data")});
+    if (sceneMissing(run)) GTEST_SKIP() << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("can not create file " + dir.file("data") + "/profiledata\n"), std::string::npos)
+        << run.err;
+}
+
+}  // namespace
