@@ -5,10 +5,15 @@
 #include "levels/LevelFactory.h"
 #include "levels/mainSceneHint.h"
 #include "scene/mainSceneLayer.h"
+#include "ui/PassLevelLayer.h"
+#include "ui/mainSceneHud.h"
+#include "ui/particleFlower.h"
+#include "ui/particleLeaf.h"
 
 namespace {
+constexpr int HUD_Z = 6;
 constexpr int HINT_Z = 8;
-}
+}  // namespace
 
 namespace neighbours {
 
@@ -16,7 +21,13 @@ mainSceneLayer* createLevelLayerFor(int level) {
     return createLevelLayer(level);
 }
 
-void attachHud(engine::Scene*, mainSceneLayer*) {}
+void attachHud(engine::Scene* scene, mainSceneLayer* layer) {
+    mainSceneHud* hud = mainSceneHud::create();
+    if (!hud) return;
+    hud->scene = layer;
+    scene->addChild(hud, HUD_Z);
+    layer->hud = hud;
+}
 
 void attachHint(engine::Scene* scene, mainSceneLayer* layer, float scale) {
     mainSceneHint* hint = mainSceneHint::create();
@@ -26,16 +37,20 @@ void attachHint(engine::Scene* scene, mainSceneLayer* layer, float scale) {
     layer->hint = hint;
 }
 
-void hideSkip(mainSceneHud*) {}
+void hideSkip(mainSceneHud* hud) {
+    if (hud) hud->hideSkip(false);
+}
 
 int hudScore(const mainSceneHud*) {
     return 0;
 }
 
-void stopHud(mainSceneHud*) {}
+void stopHud(mainSceneHud* hud) {
+    if (hud) hud->stopped = true;
+}
 
 engine::Scene* passLevelScene() {
-    return nullptr;
+    return PassLevelLayer::scene();
 }
 
 engine::ParticleSystemQuad* createFlowerEffect(int) {
