@@ -1,5 +1,6 @@
 #include "engine/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Texture2D.h"
@@ -7,6 +8,41 @@
 namespace engine {
 
 namespace {
+// SDL's software triangle blitter overflows (and reads outside the texture) once a triangle's pixel area
+// times its texture extent in pixels nears 2^29; larger triangles are split well below that.
+constexpr double kSoftwareTriangleLimit = double(1 << 27);
+constexpr int kMaxSplitDepth = 8;
+
+double softwareCost(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW, int texH) {
+    auto extent = [](float p, float q, float r) { return std::max({p, q, r}) - std::min({p, q, r}); };
+    double area = double(extent(a.position.x, b.position.x, c.position.x)) *
+                  double(extent(a.position.y, b.position.y, c.position.y));
+    double texels = std::max(double(extent(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x)) * texW,
+                             double(extent(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y)) * texH);
+    return area * texels;
+}
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 p, Uint8 q) { return Uint8((int(p) + int(q) + 1) / 2); };
+    return SDL_Vertex{SDL_FPoint{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+                      SDL_Color{mid(a.color.r, b.color.r), mid(a.color.g, b.color.g),
+                                mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+                      SDL_FPoint{(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+void split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW, int texH, int depth,
+           std::vector<SDL_Vertex>& out) {
+    if (depth >= kMaxSplitDepth || softwareCost(a, b, c, texW, texH) < kSoftwareTriangleLimit) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    split(a, ab, ca, texW, texH, depth + 1, out);
+    split(ab, b, bc, texW, texH, depth + 1, out);
+    split(ca, bc, c, texW, texH, depth + 1, out);
+    split(ab, bc, ca, texW, texH, depth + 1, out);
+}
+
 SDL_BlendMode toSDL(const BlendFunc& blend) {
     switch (blend.mode) {
         case BlendFunc::Mode::Additive:
@@ -94,8 +130,26 @@ void Renderer::addQuad(Texture2D* texture, const BlendFunc& blend, const V3F_C4B
     batches_.back().indexCount += 12;
 }
 
+bool Renderer::splitForSoftware(const Batch& batch, int texW, int texH) {
+    const int* indices = indices_.data() + batch.firstIndex;
+    bool large = false;
+    for (int i = 0; i + 2 < batch.indexCount && !large; i += 3) {
+        large = softwareCost(vertices_[std::size_t(indices[i])], vertices_[std::size_t(indices[i + 1])],
+                             vertices_[std::size_t(indices[i + 2])], texW, texH) >= kSoftwareTriangleLimit;
+    }
+    if (!large) return false;
+    splitVertices_.clear();
+    for (int i = 0; i + 2 < batch.indexCount; i += 3) {
+        split(vertices_[std::size_t(indices[i])], vertices_[std::size_t(indices[i + 1])],
+              vertices_[std::size_t(indices[i + 2])], texW, texH, 0, splitVertices_);
+    }
+    return true;
+}
+
 void Renderer::render(SDL_Renderer* target) {
     lastDrawCalls_ = 0;
+    SDL_RendererInfo info;
+    bool software = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     for (const Batch& batch : batches_) {
         if (batch.indexCount == 0) continue;
         SDL_Texture* texture = batch.texture ? batch.texture->getSDLTexture(target) : nullptr;
@@ -105,8 +159,14 @@ void Renderer::render(SDL_Renderer* target) {
         } else {
             SDL_SetRenderDrawBlendMode(target, toSDL(batch.blend));
         }
-        SDL_RenderGeometry(target, texture, vertices_.data(), int(vertices_.size()),
-                           indices_.data() + batch.firstIndex, batch.indexCount);
+        if (software && texture &&
+            splitForSoftware(batch, batch.texture->getPixelsWide(), batch.texture->getPixelsHigh())) {
+            SDL_RenderGeometry(target, texture, splitVertices_.data(), int(splitVertices_.size()), nullptr,
+                               0);
+        } else {
+            SDL_RenderGeometry(target, texture, vertices_.data(), int(vertices_.size()),
+                               indices_.data() + batch.firstIndex, batch.indexCount);
+        }
         ++lastDrawCalls_;
     }
 }

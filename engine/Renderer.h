@@ -74,12 +74,15 @@ class Renderer {
         int indexCount;
     };
     void beginBatch(Texture2D* texture, const BlendFunc& blend);
+    // Splits the batch's large triangles into splitVertices_; false when none is large.
+    bool splitForSoftware(const Batch& batch, int texW, int texH);
     SDL_Vertex toPixels(const V3F_C4B_T2F& vertex, const AffineTransform& toPixels) const;
 
     AffineTransform view_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    std::vector<SDL_Vertex> splitVertices_;
     std::size_t lastDrawCalls_ = 0;
 };
 

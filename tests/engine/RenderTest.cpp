@@ -272,3 +272,21 @@ TEST_F(RenderTest, MissingImagesGiveNoSprite) {
 }
 
 }  // namespace
+
+namespace {
+
+// SDL's software blitter fails on triangles this large; the renderer splits them.
+TEST_F(RenderTest, WindowSizedBackgroundsDraw) {
+    std::string tall = writeImage("tall.png", 640, 1424, kRed, kBlue);
+    engine::Scene* scene = runScene();
+    Sprite* background = Sprite::create(tall);
+    background->setPosition(320, 480);
+    scene->addChild(background);
+    capture();
+    for (float y : {2.0f, 480.0f, 957.0f}) {
+        EXPECT_TRUE(near(pixel(5, y), kRed)) << describe(pixel(5, y));
+        EXPECT_TRUE(near(pixel(635, y), kBlue)) << describe(pixel(635, y));
+    }
+}
+
+}  // namespace
