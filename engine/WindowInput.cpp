@@ -160,7 +160,8 @@ void WindowInput::sendTilt(double dt) {
     clock_ += dt;
     sinceReading_ += dt;
     bool arrows = left_ || right_ || up_ || down_;
-    if ((!arrows && !sensorReading_) || sinceReading_ < Device::getAccelerometerInterval()) return;
+    // The interval is a float: compare within rounding so that one frame of it is enough.
+    if ((!arrows && !sensorReading_) || sinceReading_ + 1e-6 < Device::getAccelerometerInterval()) return;
     sinceReading_ = 0;
     Acceleration reading;
     reading.x = sensorReading_ ? sensorX_ : 0;
