@@ -54,7 +54,6 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     engine::GLView* view = takeOrCreateView();
     if (!view) return false;
-    view->setIcon(ICON);
     director->setOpenGLView(view);
     view->setDesignResolutionSize(designResolutionSize.width, designResolutionSize.height,
                                   engine::ResolutionPolicy::FIXED_WIDTH);
@@ -62,6 +61,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     const Resource& resource = chooseResource(view->getFrameSize());
     director->setContentScaleFactor(contentScaleFactorFor(resource));
     engine::FileUtils::getInstance()->setSearchPaths({resource.directory});
+    // The icon lives in each resource set: it can be found once the set is chosen.
+    view->setIcon(ICON);
 
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);

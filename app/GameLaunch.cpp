@@ -68,6 +68,25 @@ engine::Application::RunOptions runOptionsOf(const CommandLineOptions& options, 
     return run;
 }
 
+// The files, trace, host and sound output the options name; what stands in the way, or "".
+std::string prepareSurroundings(const CommandLineOptions& options) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setPackageRoot(packageRoot());
+    if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+    if (!options.tracePath.empty() && !engine::Trace::getInstance()->open(options.tracePath)) {
+        return "--trace: can not write " + options.tracePath;
+    }
+    host::chooseHostAtStartup();
+    if (!options.hostPath.empty() && !host::loadDesktopAnswers(options.hostPath)) {
+        return "--host: can not use the answers in " + options.hostPath;
+    }
+    if (options.headless) {
+        AudioManager::setOutput(AudioOutput::NullDriver);
+        useFrameClock();
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string firstSceneName(const CommandLineOptions& options) {
@@ -86,21 +105,8 @@ int launchGame(const CommandLineOptions& options) {
     if (!firstScene) return failWith("screen " + firstSceneNamed + " is not available yet");
     if (!options.states.empty() && !stateWriter()) return failWith("--state is not available yet");
 
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setPackageRoot(packageRoot());
-    if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
-    engine::Trace* trace = engine::Trace::getInstance();
-    if (!options.tracePath.empty() && !trace->open(options.tracePath)) {
-        return failWith("--trace: can not write " + options.tracePath);
-    }
-    host::chooseHostAtStartup();
-    if (!options.hostPath.empty() && !host::loadDesktopAnswers(options.hostPath)) {
-        return failWith("--host: can not use the answers in " + options.hostPath);
-    }
-    if (options.headless) {
-        AudioManager::setOutput(AudioOutput::NullDriver);
-        useFrameClock();
-    }
+    std::string problem = prepareSurroundings(options);
+    if (!problem.empty()) return failWith(problem);
 
     GameApplication application;
     application.setCurrentLanguage(options.language == "zh" ? engine::LanguageType::CHINESE
@@ -116,7 +122,7 @@ int launchGame(const CommandLineOptions& options) {
 
     int status = application.run(runOptionsOf(options, hooks));
     hooks.finish();
-    trace->close();
+    engine::Trace::getInstance()->close();
     return status;
 }
 

@@ -85,6 +85,16 @@ TEST(Binary, BadInputEndsWithStatusTwoAndOneMessage) {
     }
 }
 
+TEST(Binary, MalformedHostAnswersEndTheRun) {
+    TempDir dir;
+    dir.write("bad.host", "# answers\ngeneAD.3\n");
+    GameRun run = runGame(dir, {"--headless", "--frames", "10", "--host", dir.file("bad.host")});
+    EXPECT_EQ(run.status, 2);
+    std::string last = "swingberry: --host: can not use the answers in " + dir.file("bad.host") + "\n";
+    ASSERT_GE(run.err.size(), last.size()) << run.err;
+    EXPECT_EQ(run.err.substr(run.err.size() - last.size()), last);
+}
+
 TEST(Binary, VersionAndHelp) {
     TempDir dir;
     GameRun version = runGame(dir, {"--version"});
