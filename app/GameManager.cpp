@@ -98,8 +98,12 @@ int GameManager::getTickCount() {
     return static_cast<int>(now.tv_sec);
 }
 
+int GameManager::clockSeconds() {
+    return adClock();
+}
+
 int GameManager::geneADWrapper(int code) {
-    int now = adClock();
+    int now = clockSeconds();
     if (lastShowsReport == 0) lastShowsReport = now;
     if (code == 6) ++videoCount;
     if (code == 4) ++interstitialCount;

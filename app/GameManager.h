@@ -55,6 +55,8 @@ class GameManager : public GameManagerFields {
 
     // Where geneADWrapper reads the time: getTickCount unless set (headless runs count frame time).
     static void setClock(std::function<int()> secondsNow);
+    // The time of that clock, in whole seconds.
+    static int clockSeconds();
     // A new launch: every field, counter and the report time back to their defaults (tests).
     void resetToLaunchState();
 
