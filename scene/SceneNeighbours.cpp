@@ -41,8 +41,8 @@ void hideSkip(mainSceneHud* hud) {
     if (hud) hud->hideSkip(false);
 }
 
-int hudScore(const mainSceneHud*) {
-    return 0;
+int hudScore(const mainSceneHud* hud) {
+    return hud ? hud->score : 0;
 }
 
 void stopHud(mainSceneHud* hud) {
@@ -53,12 +53,12 @@ engine::Scene* passLevelScene() {
     return PassLevelLayer::scene();
 }
 
-engine::ParticleSystemQuad* createFlowerEffect(int) {
-    return nullptr;
+engine::ParticleSystemQuad* createFlowerEffect(int particles) {
+    return particleFlower::create(particles);
 }
 
-engine::ParticleSystemQuad* createLeafEffect(int) {
-    return nullptr;
+engine::ParticleSystemQuad* createLeafEffect(int particles) {
+    return particleLeaf::create(particles);
 }
 
 }  // namespace neighbours

@@ -1,55 +1,24 @@
-#include <string>
-#include <vector>
-
 #include "app/GameState.h"
 #include "engine/Actions.h"
 #include "engine/Animation.h"
-#include "engine/SpriteBatchNode.h"
-#include "engine/SpriteFrameCache.h"
 #include "scene/BodyBuilder.h"
+#include "scene/HeroLook.h"
 #include "scene/ObjectKind.h"
 #include "scene/mainSceneLayer.h"
 
 namespace {
 constexpr int HERO_Z = 40;
-constexpr int COVER_Z = 10;
-constexpr int FACE_BATCH_Z = 0;
-constexpr int FACE_BATCH_CAPACITY = 29;
-constexpr float FACE_FRAME_SECONDS = 0.05f;
 constexpr int BLINK_EVERY_TICKS = 11;
 constexpr int FACE_CALM = 0;
 constexpr int FACE_SCARED = 2;
 constexpr float HERO_DAMPING = 0.98f;
-
-// Frame names "<prefix>_<n>-hd.png" for n from `first` to `last` (either direction).
-void appendFaceFrames(std::vector<engine::SpriteFrame*>& frames, const char* prefix, int first, int last) {
-    const int step = first <= last ? 1 : -1;
-    for (int n = first;; n += step) {
-        std::string name = std::string(prefix) + "_" + std::to_string(n) + "-hd.png";
-        if (engine::SpriteFrame* frame =
-                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
-            frames.push_back(frame);
-        }
-        if (n == last) break;
-    }
-}
-
-engine::Animation* retainedAnimation(const std::vector<engine::SpriteFrame*>& frames) {
-    engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, FACE_FRAME_SECONDS, 1);
-    if (animation) animation->retain();
-    return animation;
-}
 }  // namespace
 
 Box2DSprite* mainSceneLayer::addRole(engine::Vec2 pos) {
     Box2DSprite* hero = addKindSprite("orange.png", Kind::HERO, pos, HERO_Z);
     if (!hero) return nullptr;
     addRoleInBox2d(hero);
-    if (engine::Sprite* cover = engine::Sprite::create("orange_cover.png")) {
-        const engine::Size& size = hero->getContentSize();
-        cover->setPosition(0.5f * size.width, 0.5f * size.height);
-        hero->addChild(cover, COVER_Z);
-    }
+    addHeroCover(hero);
     if (roleCount < ROLE_SLOTS) roles[roleCount++] = hero;
     hero->glassesSprite = addGlasses(pos);
     hero->headphoneSprite = addHeadPhone(pos);
@@ -79,23 +48,10 @@ engine::Sprite* mainSceneLayer::addHeadPhone(engine::Vec2 pos) {
 }
 
 void mainSceneLayer::createRoleAnimatons() {
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("orangeanim.plist");
-    if (engine::SpriteBatchNode* batch =
-            engine::SpriteBatchNode::create("orangeanim.png", FACE_BATCH_CAPACITY)) {
-        addChild(batch, FACE_BATCH_Z);
-    }
-    std::vector<engine::SpriteFrame*> blink;
-    appendFaceFrames(blink, "orange1", 1, 9);
-    appendFaceFrames(blink, "orange1", 9, 1);
-    std::vector<engine::SpriteFrame*> fear;
-    appendFaceFrames(fear, "orange3", 1, 6);
-    appendFaceFrames(fear, "orange2", 1, 7);
-    std::vector<engine::SpriteFrame*> smile;
-    appendFaceFrames(smile, "orange2", 7, 1);
-    appendFaceFrames(smile, "orange3", 6, 1);
-    blinkAnimation = retainedAnimation(blink);
-    fearAnimation = retainedAnimation(fear);
-    smileAnimation = retainedAnimation(smile);
+    loadFaceFrames(this);
+    blinkAnimation = retainedBlinkAnimation();
+    fearAnimation = retainedFaceAnimation({{"orange3", 1, 6}, {"orange2", 1, 7}});
+    smileAnimation = retainedFaceAnimation({{"orange2", 7, 1}, {"orange3", 6, 1}});
 }
 
 void mainSceneLayer::blinkComplete(Box2DSprite* hero) {

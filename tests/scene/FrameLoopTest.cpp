@@ -1,6 +1,8 @@
 #include "SceneFixture.h"
 #include "engine/DrawNode.h"
+#include "engine/ParticleSystemQuad.h"
 #include "scene/StateWriter.h"
+#include "ui/mainSceneHud.h"
 
 namespace {
 
@@ -83,6 +85,11 @@ TEST_F(FrameLoopTest, NarrowWindowsFrameTheLevel) {
             if (child->getLocalZOrder() == 8) EXPECT_FLOAT_EQ(child->getScale(), c.scale);
         }
         EXPECT_EQ(framed, c.frame);
+        ASSERT_NE(level->leavesEffect, nullptr);
+        EXPECT_EQ(level->leavesEffect->getLocalZOrder(), 11);
+        EXPECT_EQ(level->leavesEffect->getPosition(), Vec2(320, static_cast<float>(c.height)));
+        ASSERT_NE(level->hud, nullptr);
+        EXPECT_FLOAT_EQ(level->hud->getScale(), 1.0f);
         frames(1);
         restart();
     }

@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "SceneFixture.h"
+#include "engine/ParticleSystemQuad.h"
 #include "engine/TransitionFade.h"
 #include "scene/StateWriter.h"
+#include "ui/mainSceneHud.h"
 
 namespace {
 
@@ -20,14 +22,16 @@ long frameOf(const std::string& line) {
 class OutcomeTest : public SceneTest {
   protected:
     // The hero hangs over the goal; `extra` places the rest.
-    ScriptedLevel* overTheGoal(std::function<void(ScriptedLevel&)> extra) {
-        return play([this, extra](ScriptedLevel& level) {
-            anchor = level.addSteady(ANCHOR, 6);
-            hero = level.addRole(HERO);
-            level.createRope(ANCHOR, anchor, hero);
-            level.addDestination(GOAL);
-            if (extra) extra(level);
-        });
+    ScriptedLevel* overTheGoal(std::function<void(ScriptedLevel&)> extra, bool withHud = false) {
+        return play(
+            [this, extra](ScriptedLevel& level) {
+                anchor = level.addSteady(ANCHOR, 6);
+                hero = level.addRole(HERO);
+                level.createRope(ANCHOR, anchor, hero);
+                level.addDestination(GOAL);
+                if (extra) extra(level);
+            },
+            withHud);
     }
 
     void cutTheRope() {
@@ -92,6 +96,8 @@ TEST_F(OutcomeTest, EveryRewardCountsOnceAndTheLastOpensTheGoal) {
         EXPECT_EQ(level->rewardsCollected, c.rewards);
         EXPECT_TRUE(level->goalOpened);
         EXPECT_TRUE(spritesOfKind(level, Kind::REWARD).empty());
+        ASSERT_NE(level->flowerEffect, nullptr);
+        EXPECT_EQ(level->flowerEffect->getPosition(), Vec2(320, 572));
         frames(31);
         EXPECT_EQ(level->getChildByTag(Kind::REWARD), nullptr) << "taken rewards shrink away in 0.5 s";
     }
@@ -117,32 +123,58 @@ TEST_F(OutcomeTest, GoalWindowRisesWhenTheLastRewardIsTaken) {
                 closed.y + 1.5f * level->goalWindow->getContentSize().height, 1e-3);
 }
 
-// Entering the goal with every reward taken passes the level once; the hand-over keeps the better score,
-// unlocks the next level and tells the level-complete screen about the last level.
+// Entering the goal with every reward taken passes the level once and stops the score; the hand-over keeps
+// the better score, unlocks the next level and tells the level-complete screen about the last level.
 TEST_F(OutcomeTest, PassHandsOverTheProgress) {
     struct Case {
         int level;
+        int best;
+        int score;
+        int stored;
+        int nextBefore;
+        int nextAfter;
         int finalLevelPassed;
     };
-    for (const Case& c : {Case{5, 0}, Case{48, 1}}) {
-        SCOPED_TRACE(c.level);
+    const int OPEN = GameState::LEVEL_OPEN;
+    const int AT_PASS = -1;  // the HUD's score when the hero entered the goal
+    const Case cases[] = {
+        {12, OPEN, 950, AT_PASS, 0, OPEN, 0},  // first pass unlocks the next level
+        {12, 960, 950, 960, 800, 800, 0},      // a worse score keeps the best and the next level's
+        {5, OPEN, 0, OPEN, 0, OPEN, 0},        // a score of 0 beats nothing but still unlocks
+        {48, OPEN, 700, AT_PASS, 0, 0, 1},     // the last level unlocks nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " score " << c.score);
         GameManager::sharedGameManager()->currentLevel = c.level;
-        GameState::sharedGameState()->setScore(c.level, GameState::LEVEL_OPEN);
-        ScriptedLevel* level = overTheGoal([](ScriptedLevel& l) { l.addReward(Vec2(320, 600)); });
+        GameState* state = GameState::sharedGameState();
+        state->setScore(c.level, c.best);
+        if (c.level < 48) state->setScore(c.level + 1, c.nextBefore);
+        ScriptedLevel* level = overTheGoal([](ScriptedLevel& l) { l.addReward(Vec2(320, 600)); }, true);
+        ASSERT_NE(level->hud, nullptr);
         cutTheRope();
+        level->hud->score = c.score;
         ASSERT_TRUE(runUntil([&] { return level->levelOver; }));
         EXPECT_EQ(level->outcome, mainSceneLayer::Outcome::Passed);
+        EXPECT_TRUE(level->hud->stopped);
+        const int atPass = level->hud->score;
+        EXPECT_LE(atPass, c.score);
+        EXPECT_GE(atPass, c.score - 12) << "the countdown ran while the hero fell";
+        const int stored = c.stored == AT_PASS ? atPass : c.stored;
         EXPECT_EQ(hero->getLocalZOrder(), 6) << "behind the background, seen through the opening";
         EXPECT_EQ(soundsOf("audio/pass.mp3").size(), 1u);
         seconds(2.1f);
         EXPECT_EQ(traced("pass").size(), 1u);
         GameManager* manager = GameManager::sharedGameManager();
         EXPECT_EQ(manager->finalLevelPassed, c.finalLevelPassed);
-        EXPECT_EQ(manager->passScore, 0);
-        // A score of 0 beats nothing: the level stays unlocked and unpassed.
-        EXPECT_EQ(GameState::sharedGameState()->getScore(c.level), GameState::LEVEL_OPEN);
-        if (c.level < 48)
-            EXPECT_EQ(GameState::sharedGameState()->getScore(c.level + 1), GameState::LEVEL_OPEN);
+        EXPECT_EQ(level->hud->score, atPass) << "stopped at the pass";
+        EXPECT_EQ(manager->passScore, atPass);
+        EXPECT_EQ(state->getScore(c.level), stored);
+        if (c.level < 48) EXPECT_EQ(state->getScore(c.level + 1), c.nextAfter);
+        GameState::sharedGameState()->reload();
+        EXPECT_EQ(state->getScore(c.level), stored) << "stored in the progress file";
+        seconds(0.6f);
+        EXPECT_EQ(findPuzzleLayer(engine::Director::getInstance()->getRunningScene()), nullptr)
+            << "the level-complete screen has taken over";
         restart();
     }
 }

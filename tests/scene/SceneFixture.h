@@ -21,6 +21,7 @@
 #include "engine/Trace.h"
 #include "scene/Box2DSprite.h"
 #include "scene/ObjectKind.h"
+#include "scene/SceneNeighbours.h"
 #include "scene/mainSceneLayer.h"
 
 // A level layer whose script is given by the test.
@@ -80,13 +81,14 @@ class SceneTest : public ::testing::Test {
         engine::Trace::getInstance()->open(dir_ + "/trace.jsonl");
     }
 
-    // Builds the level with the script and shows it as the running scene.
-    ScriptedLevel* play(std::function<void(ScriptedLevel&)> script) {
+    // Builds the level with the script and shows it as the running scene, with the HUD when asked.
+    ScriptedLevel* play(std::function<void(ScriptedLevel&)> script, bool withHud = false) {
         restart();
         auto* layer = engine::makeAutoreleased<ScriptedLevel>(std::move(script));
         layer->initEx();
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(layer, 5);
+        if (withHud) neighbours::attachHud(scene, layer);
         engine::Director::getInstance()->runWithScene(scene);
         return layer;
     }
