@@ -82,7 +82,9 @@ TEST_F(FrameLoopTest, NarrowWindowsFrameTheLevel) {
         bool framed = false;
         for (engine::Node* child : scene->getChildren()) {
             if (child->getLocalZOrder() == 0 && dynamic_cast<engine::Sprite*>(child)) framed = true;
-            if (child->getLocalZOrder() == 8) EXPECT_FLOAT_EQ(child->getScale(), c.scale);
+            if (child->getLocalZOrder() == 8) {
+                EXPECT_FLOAT_EQ(child->getScale(), c.scale);
+            }
         }
         EXPECT_EQ(framed, c.frame);
         ASSERT_NE(level->leavesEffect, nullptr);
@@ -113,7 +115,9 @@ TEST_F(FrameLoopTest, DebugModeDrawsThePhysics) {
         }
         EXPECT_EQ(background, !debug);
         EXPECT_EQ(outlines != nullptr, debug);
-        if (outlines) EXPECT_GT(outlines->getVertexCount(), 0u);
+        if (outlines) {
+            EXPECT_GT(outlines->getVertexCount(), 0u);
+        }
     }
 }
 

@@ -169,7 +169,9 @@ TEST_F(OutcomeTest, PassHandsOverTheProgress) {
         EXPECT_EQ(level->hud->score, atPass) << "stopped at the pass";
         EXPECT_EQ(manager->passScore, atPass);
         EXPECT_EQ(state->getScore(c.level), stored);
-        if (c.level < 48) EXPECT_EQ(state->getScore(c.level + 1), c.nextAfter);
+        if (c.level < 48) {
+            EXPECT_EQ(state->getScore(c.level + 1), c.nextAfter);
+        }
         GameState::sharedGameState()->reload();
         EXPECT_EQ(state->getScore(c.level), stored) << "stored in the progress file";
         seconds(0.6f);
