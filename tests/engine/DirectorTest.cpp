@@ -199,3 +199,46 @@ TEST(Ref, PoolRefPtrAndFailedInit) {
 }
 
 }  // namespace
+
+namespace {
+
+class CountingApplication : public engine::Application {
+  public:
+    bool applicationDidFinishLaunching() override {
+        engine::Director* director = engine::Director::getInstance();
+        frameSize = director->getOpenGLView()->getFrameSize();
+        engine::Scene* scene = engine::Scene::create();
+        scene->schedule(
+            [this, director](float) {
+                if (++frames == endAt) director->end();
+            },
+            "count");
+        director->runWithScene(scene);
+        return launches;
+    }
+    bool launches = true;
+    int frames = 0;
+    int endAt = -1;
+    engine::Size frameSize;
+};
+
+TEST(Application, HeadlessRunsTheRequestedFramesOrUntilTheEnd) {
+    CountingApplication limited;
+    EXPECT_EQ(engine::Application::getInstance(), &limited);
+    EXPECT_EQ(limited.run({true, 5, 320, 480}), 0);
+    EXPECT_EQ(limited.frames, 5);
+    EXPECT_EQ(limited.frameSize, engine::Size(320, 480));
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
+
+    CountingApplication ending;
+    ending.endAt = 3;
+    EXPECT_EQ(ending.run({true, -1, 0, 0}), 0);
+    EXPECT_EQ(ending.frames, 3);
+    EXPECT_EQ(ending.frameSize, engine::Size(640, 960));
+
+    CountingApplication refusing;
+    refusing.launches = false;
+    EXPECT_NE(refusing.run({true, 5, 0, 0}), 0);
+}
+
+}  // namespace

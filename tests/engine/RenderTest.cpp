@@ -290,3 +290,27 @@ TEST_F(RenderTest, WindowSizedBackgroundsDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, BatchNodeSpritesShareOneDrawCall) {
+    std::string red = writeImage("red.png", 10, 10, kRed);
+    std::string blue = writeImage("blue.png", 10, 10, kBlue);
+    engine::Scene* scene = runScene();
+    engine::SpriteBatchNode* batch = engine::SpriteBatchNode::create(red);
+    ASSERT_NE(batch, nullptr);
+    scene->addChild(batch);
+    for (int i = 0; i < 20; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(batch->getTexture());
+        sprite->setPosition(float(20 + i * 15), 300);
+        batch->addChild(sprite);
+    }
+    batch->addChild(Sprite::create(blue));
+    EXPECT_EQ(batch->getChildrenCount(), 20u);
+    capture();
+    EXPECT_EQ(director()->getRenderer()->getDrawCallCount(), 1u);
+    EXPECT_TRUE(near(pixel(20 + 19 * 15, 300), kRed));
+    EXPECT_EQ(engine::SpriteBatchNode::create("missing.png"), nullptr);
+}
+
+}  // namespace

@@ -17,10 +17,10 @@ class WindowInputTest : public enginetest::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        // A hidden window with a real renderer; no display needed.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // A window that needs no display.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         GLView* view = GLView::createWindowed("MainView", 320, 480);
-        if (!view) GTEST_SKIP() << "no offscreen video driver";
+        if (!view) GTEST_SKIP() << "no dummy video driver";
         view->setDesignResolutionSize(640, 960, ResolutionPolicy::FIXED_WIDTH);
         director()->setOpenGLView(view);
         runScene();
