@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/EventListener.h"
+#include "engine/Layer.h"
+
+namespace engine {
+class Scene;
+}
+
+// The screen after a passed (or skipped) level: best and current score, a notice, up to three big stars
+// and the next, replay and select buttons; the last level has no "next".
+class PassLevelLayer : public engine::Layer {
+  public:
+    static constexpr int FIRST_LEVEL_WITH_INTERSTITIAL = 6;
+
+    ENGINE_CREATE_FUNC(PassLevelLayer)
+    static engine::Scene* scene();
+    ~PassLevelLayer() override;
+    bool init() override;
+
+    void setupMenu();
+    void showScores();
+    void showNotice();
+    void showStars();
+    void trackPassInfo();
+    void actionFirst(engine::Ref* sender);
+    void actionSecond(engine::Ref* sender);
+    void actionThird(engine::Ref* sender);
+
+  private:
+    void offerInterstitial();
+    void listenForBackKey();
+    void showScore(const char* image, float y, int score);
+
+    engine::RefPtr<engine::EventListener> keyListener;
+};
