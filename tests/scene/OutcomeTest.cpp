@@ -91,6 +91,8 @@ TEST_F(OutcomeTest, EveryRewardCountsOnceAndTheLastOpensTheGoal) {
             }
         }
         ASSERT_GE(rewardPairs, c.pairsAtLeast);
+        EXPECT_EQ(isBodyCollidingWithObjectType(hero->body, Kind::REWARD), c.rewards == 7);
+        EXPECT_FALSE(isBodyCollidingWithObjectType(hero->body, Kind::SPIKE));
         frames(1);
         EXPECT_EQ(level->rewardsPlaced, c.rewards);
         EXPECT_EQ(level->rewardsCollected, c.rewards);

@@ -8,8 +8,8 @@ class RopePointTest : public SceneTest {};
 
 using Placement = Box2DSprite* (mainSceneLayer::*)(Vec2, int, int);
 
-// A hero that starts on a rope point grows one rope from it in the first frame, and an arrow turns the
-// gravity its way.
+// A hero hanging over a rope point grows one rope from it in the first frame, and an arrow turns the
+// gravity its way; staying on it grows nothing more.
 TEST_F(RopePointTest, TouchingARopePointGrowsOneRopeAndTurnsTheGravity) {
     struct Case {
         const char* what;
@@ -29,20 +29,24 @@ TEST_F(RopePointTest, TouchingARopePointGrowsOneRopeAndTurnsTheGravity) {
         Box2DSprite* point = nullptr;
         Box2DSprite* hero = nullptr;
         ScriptedLevel* level = play([&](ScriptedLevel& l) {
-            point = c.slider ? l.addSteady2(Vec2(320, 480), 4, c.kind) : l.addSteady(Vec2(320, 480), c.kind);
-            hero = l.addRole(Vec2(320, 470));
+            Box2DSprite* holder = l.addSteady(Vec2(320, 700), 6);
+            hero = l.addRole(Vec2(320, 604));
+            l.createRope(Vec2(320, 700), holder, hero);
+            point = c.slider ? l.addSteady2(Vec2(320, 590), 4, c.kind) : l.addSteady(Vec2(320, 590), c.kind);
         });
         ASSERT_NE(point, nullptr);
-        EXPECT_EQ(hero->ropeCount, 0);
-        frames(1);
         EXPECT_EQ(hero->ropeCount, 1);
+        EXPECT_TRUE(isBodyCollidingWithObjectType(hero->body, point->kind()));
+        frames(1);
+        EXPECT_EQ(hero->ropeCount, 2);
         EXPECT_EQ(point->tiedTo, hero);
         EXPECT_EQ(level->world->GetGravity().x, c.gravity.x);
         EXPECT_EQ(level->world->GetGravity().y, c.gravity.y);
         frames(60);
-        EXPECT_EQ(hero->ropeCount, 1);
-        EXPECT_EQ(spritesOfKind(level, Kind::ROPE_SEGMENT).size(), 20u);
+        EXPECT_EQ(hero->ropeCount, 2);
+        EXPECT_EQ(spritesOfKind(level, Kind::ROPE_SEGMENT).size(), 40u);
         EXPECT_EQ(traced("rope_grown").size(), 1u);
+        EXPECT_FALSE(level->levelOver);
     }
 }
 

@@ -137,6 +137,8 @@ TEST_F(RopeTest, SwipeAlongARopeCutsItOnce) {
     frames(2);
     EXPECT_EQ(hero->ropeCount, 1);
     EXPECT_EQ(right->tiedTo, hero);
+    EXPECT_EQ(hero->getConnectNodes(), right->tiedTo == hero ? hero->connectNodes[1] : nullptr);
+    EXPECT_EQ(hero->getConnectNodes()->tiedTo, right);
     EXPECT_EQ(traced("cut").size(), before + 1);
 }
 
