@@ -200,8 +200,9 @@ TEST_F(PassLevelTest, ButtonsLeadToTheNextLevelAReplayOrTheChapters) {
         EXPECT_EQ(GameManager::sharedGameManager()->currentLevel, c.levelAfter);
         EXPECT_NE(runningLayer(c.screen), nullptr);
         EXPECT_EQ(tracedCount("sound", "audio/click.mp3"), c.click ? 1 : 0);
-        if (c.screen == std::string("mainSceneLayer"))
+        if (c.screen == std::string("mainSceneLayer")) {
             EXPECT_EQ(tracedCount("level_start", "\"level\":" + std::to_string(c.levelAfter)), 1);
+        }
     }
 }
 
@@ -244,7 +245,9 @@ TEST_F(PassLevelTest, InterstitialFromLevelSixUnlessSkipped) {
             if (auto* found = dynamic_cast<adTimeLayer*>(child)) overlay = found;
         }
         EXPECT_EQ(overlay != nullptr, c.overlay);
-        if (overlay) EXPECT_EQ(overlay->getLocalZOrder(), 100);
+        if (overlay) {
+            EXPECT_EQ(overlay->getLocalZOrder(), 100);
+        }
         EXPECT_EQ(GameManager::sharedGameManager()->levelSkipped, c.skippedAfter);
     }
 }
