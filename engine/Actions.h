@@ -187,7 +187,7 @@ class Blink : public ActionInterval {
     bool originalVisible_ = true;
 };
 
-// Reshapes the progress of an inner action.
+// Reshapes the progress of an inner action with a rate.
 class ActionEase : public ActionInterval {
   public:
     ~ActionEase() override;
@@ -195,37 +195,36 @@ class ActionEase : public ActionInterval {
     void stop() override;
 
   protected:
-    bool initWithAction(ActionInterval* action);
+    template <class T>
+    static T* createEase(ActionInterval* action, float rate) {
+        return createWith<T>([&](T* ease) { return ease->initWithAction(action, rate); });
+    }
+    bool initWithAction(ActionInterval* action, float rate);
     ActionInterval* inner_ = nullptr;  // retained
+    float rate_ = 1;
 };
 
 // progress^rate.
 class EaseIn : public ActionEase {
   public:
-    static EaseIn* create(ActionInterval* action, float rate);
+    static EaseIn* create(ActionInterval* action, float rate) { return createEase<EaseIn>(action, rate); }
     void update(float progress) override;
-
-  private:
-    float rate_ = 1;
 };
 
 // progress^(1/rate).
 class EaseOut : public ActionEase {
   public:
-    static EaseOut* create(ActionInterval* action, float rate);
+    static EaseOut* create(ActionInterval* action, float rate) { return createEase<EaseOut>(action, rate); }
     void update(float progress) override;
-
-  private:
-    float rate_ = 1;
 };
 
+// EaseIn over the first half, EaseOut over the second.
 class EaseInOut : public ActionEase {
   public:
-    static EaseInOut* create(ActionInterval* action, float rate);
+    static EaseInOut* create(ActionInterval* action, float rate) {
+        return createEase<EaseInOut>(action, rate);
+    }
     void update(float progress) override;
-
-  private:
-    float rate_ = 1;
 };
 
 class CallFunc : public ActionInstant {

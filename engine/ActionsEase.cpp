@@ -4,8 +4,9 @@
 
 namespace engine {
 
-bool ActionEase::initWithAction(ActionInterval* action) {
+bool ActionEase::initWithAction(ActionInterval* action, float rate) {
     if (!action) return false;
+    rate_ = rate;
     inner_ = action;
     inner_->retain();
     return initWithDuration(action->getDuration());
@@ -25,33 +26,12 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    return createWith<EaseIn>([&](EaseIn* a) {
-        a->rate_ = rate;
-        return a->initWithAction(action);
-    });
-}
-
 void EaseIn::update(float progress) {
     inner_->update(progress >= 1 ? 1 : std::pow(progress, rate_));
 }
 
-EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    return createWith<EaseOut>([&](EaseOut* a) {
-        a->rate_ = rate;
-        return a->initWithAction(action);
-    });
-}
-
 void EaseOut::update(float progress) {
     inner_->update(progress >= 1 ? 1 : std::pow(progress, 1 / rate_));
-}
-
-EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-    return createWith<EaseInOut>([&](EaseInOut* a) {
-        a->rate_ = rate;
-        return a->initWithAction(action);
-    });
 }
 
 void EaseInOut::update(float progress) {
