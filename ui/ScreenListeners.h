@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouch.h"
+
+// A screen's own touch listener: one touch at a time, swallowing, calling the screen's onTouchBegan,
+// onTouchMoved and onTouchEnded, registered with a fixed priority (after the menus on the screen).
+template <class Screen>
+engine::RefPtr<engine::EventListenerTouchOneByOne> addScreenTouchListener(Screen* screen, int priority) {
+    engine::RefPtr<engine::EventListenerTouchOneByOne> listener =
+        engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [screen](engine::Touch* touch, engine::Event* event) {
+        return screen->onTouchBegan(touch, event);
+    };
+    listener->onTouchMoved = [screen](engine::Touch* touch, engine::Event* event) {
+        screen->onTouchMoved(touch, event);
+    };
+    listener->onTouchEnded = [screen](engine::Touch* touch, engine::Event* event) {
+        screen->onTouchEnded(touch, event);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener.get(),
+                                                                                             priority);
+    return listener;
+}
+
+// A keyboard listener that hears key releases only, registered with a fixed priority.
+engine::RefPtr<engine::EventListenerKeyboard> addKeyReleaseListener(
+    const std::function<void(engine::KeyCode)>& released, int priority);
+
+// Takes the screen's listeners off the dispatcher (from the screen's destructor).
+void removeScreenListeners(std::initializer_list<engine::EventListener*> listeners);
