@@ -52,7 +52,7 @@ bool parsePropertyList(const std::string& xml, PlistValue* root);
 // A package file (through the search path) read and parsed.
 bool loadPropertyListFile(const std::string& file, PlistValue* root);
 
-// "{1,2}" -> (1, 2); "{{1,2},{3,4}}" -> 1 2 3 4. Missing numbers read as 0.
+// The numbers of a plist string in order: "{{1,2},{3,4}}" -> 1 2 3 4.
 std::vector<float> parsePlistNumbers(const std::string& text);
 
 }  // namespace engine
