@@ -10,13 +10,13 @@
 #include "engine/Actions.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/Scene.h"
 #include "host/Config.h"
 #include "host/HostBridge.h"
 #include "ui/DemoWorld.h"
 #include "ui/SceneChange.h"
+#include "ui/ScreenKeys.h"
 #include "ui/ZoomButton.h"
 
 namespace {
@@ -55,8 +55,7 @@ engine::Scene* mainMenuLayer::scene() {
 mainMenuLayer::~mainMenuLayer() {
     if (roleAnimation) roleAnimation->release();
     world.reset();
-    if (keyListener)
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener.get());
+    stopListening(keyListener.get());
 }
 
 bool mainMenuLayer::init() {
@@ -82,7 +81,7 @@ bool mainMenuLayer::init() {
     showStars(engine::Vec2(0.92f * win.width, 0.75f * win.height), 0.8f);
     buildDemo();
     schedule([this](float dt) { clockIt(dt); }, CLOCK_INTERVAL, CLOCK_KEY);
-    listenToKeys();
+    keyListener = listenToKeys(this, LISTENER_PRIORITY);
     GameManager::sharedGameManager()->geneADWrapper(BANNER);
     if (world) demo::settle(*world);
     return true;
@@ -202,15 +201,6 @@ void mainMenuLayer::musicButtonTapped(engine::Ref* sender) {
     const bool on = toggle->getSelectedIndex() == 0;
     AudioManager::setGlobalVolume(on ? 1.0f : 0.0f);
     GameState::sharedGameState()->setParams(SOUND_SWITCH, on ? 1 : 0);
-}
-
-void mainMenuLayer::listenToKeys() {
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode key, engine::Event* event) { keyPressed(key, event); };
-    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { keyReleased(key, event); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
-        keys, LISTENER_PRIORITY);
-    keyListener = keys;
 }
 
 void mainMenuLayer::keyPressed(engine::KeyCode, engine::Event*) {}

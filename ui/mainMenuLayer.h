@@ -81,7 +81,6 @@ class mainMenuLayer : public engine::Layer {
     using Action = void (mainMenuLayer::*)(engine::Ref*);
     ZoomButton* makeButton(const char* normal, const char* pressed, Action action);
     void showMusicToggle();
-    void listenToKeys();
     void buildDemo();
     void showExitNoticeAndButtons(bool shown);
     engine::Vec2 titlePosition() const;

@@ -1,0 +1,6 @@
+#include "app/SceneRegistry.h"
+#include "ui/shopLayer.h"
+
+namespace {
+const bool registered = app::registerScene("shop", [] { return shopLayer::scene(); });
+}
