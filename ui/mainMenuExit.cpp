@@ -9,15 +9,12 @@ namespace {
 constexpr int HOST_HANDLES_BACK = 52;
 constexpr int NOTICE_Z = 91;
 constexpr int INTERSTITIAL_MODE = 1;
-constexpr float SLIDE_SECONDS = 0.5f;
-constexpr float SLIDE_EASE_RATE = 0.5f;
-
-void slideTo(engine::Node* node, engine::Vec2 target) {
-    if (node)
-        node->runAction(
-            engine::EaseIn::create(engine::MoveTo::create(SLIDE_SECONDS, target), SLIDE_EASE_RATE));
-}
 }  // namespace
+
+void mainMenuLayer::slideTo(engine::Node* node, engine::Vec2 target) {
+    if (!node) return;
+    node->runAction(engine::EaseIn::create(engine::MoveTo::create(SLIDE_SECONDS, target), SLIDE_EASE_RATE));
+}
 
 // Not built -> built hidden (the first back key only tries an interstitial) -> shown -> hidden -> ...
 void mainMenuLayer::keyReleased(engine::KeyCode key, engine::Event*) {

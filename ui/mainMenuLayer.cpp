@@ -25,8 +25,6 @@ constexpr const char* CLICK = "audio/click.mp3";
 constexpr const char* CLOCK_KEY = "clockIt";
 constexpr int BANNER = 2;
 constexpr int SOUND_SWITCH = 0;
-constexpr float SLIDE_SECONDS = 0.5f;
-constexpr float SLIDE_EASE_RATE = 0.5f;
 constexpr float TITLE_SCALE = 0.8f;
 // The title stands this many of its heights above the middle.
 constexpr float TITLE_RAISE = 0.45f;
@@ -126,9 +124,7 @@ void mainMenuLayer::displayMainMenu() {
     mainMenu = engine::Menu::create(playButton, shopButton, shareButton, moreGamesButton, nullptr);
     mainMenu->alignItemsVerticallyWithPadding(0.25f * playButton->getContentSize().height);
     mainMenu->setPosition(0.5f * win.width, -0.3f * win.height);
-    mainMenu->runAction(engine::EaseIn::create(
-        engine::MoveTo::create(SLIDE_SECONDS, engine::Vec2(0.5f * win.width, 0.3f * win.height)),
-        SLIDE_EASE_RATE));
+    slideTo(mainMenu, engine::Vec2(0.5f * win.width, 0.3f * win.height));
     addChild(mainMenu, 1);
     if (versionIsOneOf({4, 5, 6, 12})) moreGamesButton->setVisible(false);
 }

@@ -24,6 +24,8 @@ class mainMenuLayer : public engine::Layer {
   public:
     static constexpr int LISTENER_PRIORITY = 10;
     static constexpr float CLOCK_INTERVAL = 5.0f;
+    static constexpr float SLIDE_SECONDS = 0.5f;
+    static constexpr float SLIDE_EASE_RATE = 0.5f;
 
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(mainMenuLayer)
@@ -84,4 +86,6 @@ class mainMenuLayer : public engine::Layer {
     void buildDemo();
     void showExitNoticeAndButtons(bool shown);
     engine::Vec2 titlePosition() const;
+    // Moves the node there in half a second, slow at first.
+    static void slideTo(engine::Node* node, engine::Vec2 target);
 };

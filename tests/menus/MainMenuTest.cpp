@@ -60,6 +60,25 @@ TEST_F(MainMenuTest, SoundToggleOpensOnTheSwitchAndStoresTheTap) {
     }
 }
 
+// Version type 3 keeps more games in the column and shows only the about button of the lower-left row.
+TEST_F(MainMenuTest, TheVersionTypeChoosesTheButtons) {
+    ASSERT_EQ(GameManager::sharedGameManager()->getVerType(), 3);
+    mainMenuLayer* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->moreGamesButton->isVisible());
+    engine::Menu* row = nullptr;
+    for (engine::Node* child : menu->getChildren()) {
+        auto* candidate = dynamic_cast<engine::Menu*>(child);
+        if (candidate && candidate != menu->mainMenu && candidate != menu->musicMenu) row = candidate;
+    }
+    ASSERT_NE(row, nullptr);
+    std::vector<bool> shown;
+    for (engine::Node* item : row->getChildren()) shown.push_back(item->isVisible());
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true}));
+    tap(row->getChildren()[2]);
+    EXPECT_EQ(traced("sound", "audio/click.mp3").size(), 1u);
+}
+
 class ExitNoticeTest : public MainMenuTest {
   protected:
     void SetUp() override {
