@@ -1,0 +1,294 @@
+#include "tools/solver/Gestures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Director.h"
+#include "scene/Box2DSprite.h"
+#include "scene/ObjectKind.h"
+#include "scene/mainSceneLayer.h"
+
+namespace solver {
+
+namespace {
+
+using Phase = app::InputEvent::Kind;
+
+// A swipe starts this far before the rope, crosses it in its first move and ends as far beyond.
+constexpr float SWIPE_LEAD = 40.0f;
+constexpr float SWIPE_OVERSHOOT = 10.0f;
+// A swipe keeps this far from every rope it is not meant to cut.
+constexpr float OTHER_ROPE_CLEARANCE = 10.0f;
+// A drag is over once the slider is this close to where the finger holds it and this slow, or after
+// the finger has held still for HOLD_FRAMES.
+constexpr float DRAG_ARRIVED = 0.03f;
+constexpr float DRAG_SETTLED_SPEED = 0.05f;
+constexpr int HOLD_FRAMES = 40;
+
+float distanceToSegment(const b2Vec2& p, const b2Vec2& a, const b2Vec2& b) {
+    b2Vec2 ab = b - a;
+    float t = b2Dot(p - a, ab) / std::max(b2Dot(ab, ab), 1e-9f);
+    t = std::min(1.0f, std::max(0.0f, t));
+    return b2Distance(p, a + t * ab);
+}
+
+std::string frameText(float fx, float fy) {
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", fx, fy);
+    return text;
+}
+
+b2Vec2 framePointOf(const b2Vec2& metres) {
+    float height = engine::Director::getInstance()->getWinSize().height;
+    return b2Vec2(metres.x * PTM / 640.0f, (metres.y * PTM - 0.5f * (height - 960.0f)) / 960.0f);
+}
+
+struct Swipe {
+    b2Vec2 from, across, to;  // metres, layer space
+};
+
+class CutGesture : public Gesture {
+  public:
+    CutGesture(std::vector<Box2DSprite*> points, CutPlace place)
+        : points_(std::move(points)), place_(place) {}
+
+    bool step(long frame, const SceneProbe& probe, InputSink& sink) override {
+        if (start_ < 0) return begin(frame, probe, sink);
+        long k = frame - start_;
+        for (size_t i = 0; i < swipes_.size(); ++i) {
+            int id = int(i) + 1;
+            if (k == 1) sink.touch(frame, Phase::TouchMove, id, probe.toWindow(swipes_[i].across));
+            if (k == 2) sink.touch(frame, Phase::TouchMove, id, probe.toWindow(swipes_[i].to));
+            if (k == 3) sink.touch(frame, Phase::TouchUp, id, probe.toWindow(swipes_[i].to));
+        }
+        if (k < 3) return false;
+        for (Box2DSprite* point : points_) {
+            if (point->tiedTo) failed_ = true;
+        }
+        for (Box2DSprite* kept : untouched_) {
+            if (!kept->tiedTo) failed_ = true;
+        }
+        return true;
+    }
+
+    Kind kind() const override { return Kind::Cut; }
+    std::vector<Box2DSprite*> objects() const override { return points_; }
+
+    std::string describe(const SceneProbe& probe) const override {
+        std::string text = "cut the rope at";
+        for (Box2DSprite* point : points_) text += " " + framePlaceOf(probe, point);
+        return text;
+    }
+
+  private:
+    bool begin(long frame, const SceneProbe& probe, InputSink& sink) {
+        start_ = frame;
+        std::vector<RopeView> ropes = probe.ropes();
+        for (const RopeView& rope : ropes) {
+            bool target = std::find(points_.begin(), points_.end(), rope.point) != points_.end();
+            if (!target && rope.point) untouched_.push_back(rope.point);
+        }
+        for (Box2DSprite* point : points_) {
+            auto rope = std::find_if(ropes.begin(), ropes.end(),
+                                     [point](const RopeView& r) { return r.point == point; });
+            Swipe swipe;
+            if (rope == ropes.end() || !planSwipe(*rope, ropes, probe, &swipe)) {
+                failed_ = true;
+                return true;
+            }
+            swipes_.push_back(swipe);
+        }
+        for (size_t i = 0; i < swipes_.size(); ++i) {
+            sink.touch(frame, Phase::TouchDown, int(i) + 1, probe.toWindow(swipes_[i].from));
+        }
+        return false;
+    }
+
+    std::vector<int> segmentOrder(int n) const {
+        std::vector<int> order;
+        int first = place_ == CutPlace::NearHero ? n - 1 : n / 2;
+        for (int d = 0; d < n; ++d) {
+            for (int i : {first - d, first + d}) {
+                if (i >= 1 && i < n && std::find(order.begin(), order.end(), i) == order.end())
+                    order.push_back(i);
+            }
+        }
+        return order;
+    }
+
+    bool planSwipe(const RopeView& rope, const std::vector<RopeView>& ropes, const SceneProbe& probe,
+                   Swipe* out) const {
+        const int n = int(rope.chain.size());
+        for (int i : segmentOrder(n)) {
+            b2Vec2 at = rope.chain[i]->GetPosition();
+            b2Vec2 along =
+                rope.chain[std::min(i + 1, n - 1)]->GetPosition() - rope.chain[i - 1]->GetPosition();
+            if (along.Normalize() < 1e-6f) along = rope.chain[i]->GetWorldVector(b2Vec2(1, 0));
+            b2Vec2 normal(-along.y, along.x);
+            for (float side : {1.0f, -1.0f}) {
+                Swipe s{at - (side * SWIPE_LEAD / PTM) * normal, at + (side * SWIPE_OVERSHOOT / PTM) * normal,
+                        at + (side * SWIPE_LEAD / PTM) * normal};
+                if (clearOfOthers(s, rope, ropes) && !probe.sliderUnder(probe.toWindow(s.from))) {
+                    *out = s;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool clearOfOthers(const Swipe& s, const RopeView& rope, const std::vector<RopeView>& ropes) const {
+        for (const RopeView& other : ropes) {
+            if (other.point == rope.point) continue;
+            if (std::find(points_.begin(), points_.end(), other.point) != points_.end()) continue;
+            for (b2Body* segment : other.chain) {
+                if (distanceToSegment(segment->GetPosition(), s.from, s.to) * PTM < OTHER_ROPE_CLEARANCE)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Box2DSprite*> points_;
+    std::vector<Box2DSprite*> untouched_;
+    CutPlace place_;
+    long start_ = -1;
+    std::vector<Swipe> swipes_;
+};
+
+class DragGesture : public Gesture {
+  public:
+    DragGesture(Box2DSprite* slider, float along, float speed)
+        : slider_(slider), along_(along), speed_(speed) {}
+
+    bool step(long frame, const SceneProbe& probe, InputSink& sink) override {
+        if (start_ < 0) return begin(frame, probe, sink);
+        RailView rail = railOf(probe);
+        engine::Vec2 toGoal = goal_ - finger_;
+        float left = toGoal.length();
+        if (left > 0.5f) {
+            finger_ = left <= speed_ ? goal_ : finger_ + toGoal * (speed_ / left);
+            sink.touch(frame, Phase::TouchMove, 1, finger_);
+            return false;
+        }
+        ++held_;
+        bool arrived = std::fabs(rail.along() - along_) < DRAG_ARRIVED &&
+                       slider_->body->GetLinearVelocity().Length() < DRAG_SETTLED_SPEED;
+        if (!arrived && held_ < HOLD_FRAMES) return false;
+        sink.touch(frame, Phase::TouchUp, 1, finger_);
+        return true;
+    }
+
+    Kind kind() const override { return Kind::Drag; }
+    std::vector<Box2DSprite*> objects() const override { return {slider_}; }
+
+    std::string describe(const SceneProbe& probe) const override {
+        RailView rail = railOf(probe);
+        b2Vec2 to = framePointOf(rail.pointAt(along_));
+        return "drag the slider at " + framePlaceOf(probe, slider_) + " to " + frameText(to.x, to.y);
+    }
+
+  private:
+    RailView railOf(const SceneProbe& probe) const {
+        for (const RailView& rail : probe.rails()) {
+            if (rail.slider == slider_) return rail;
+        }
+        return RailView{};
+    }
+
+    bool begin(long frame, const SceneProbe& probe, InputSink& sink) {
+        start_ = frame;
+        RailView rail = railOf(probe);
+        if (!rail.slider) {
+            failed_ = true;
+            return true;
+        }
+        along_ = std::max(-rail.halfLength, std::min(rail.halfLength, along_));
+        b2Vec2 at = slider_->body->GetPosition();
+        for (float offset : {0.0f, 12.0f, -12.0f, 24.0f, -24.0f}) {
+            b2Vec2 grab = at + (offset / PTM) * rail.axis;
+            finger_ = probe.toWindow(grab);
+            finger_ = engine::Vec2(std::round(finger_.x), std::round(finger_.y));
+            if (probe.sliderUnder(finger_) != slider_) continue;
+            goal_ = probe.toWindow(rail.pointAt(along_) + (grab - at));
+            sink.touch(frame, Phase::TouchDown, 1, finger_);
+            b2MouseJoint* joint = probe.layer()->mouseJoint;
+            if (joint && joint->GetBodyB() == slider_->body) return false;
+            sink.touch(frame, Phase::TouchUp, 1, finger_);
+            break;
+        }
+        failed_ = true;
+        return true;
+    }
+
+    Box2DSprite* slider_;
+    float along_;
+    float speed_;
+    long start_ = -1;
+    int held_ = 0;
+    engine::Vec2 finger_;
+    engine::Vec2 goal_;
+};
+
+class TiltGesture : public Gesture {
+  public:
+    TiltGesture(float ax, float ay, int frames) : ax_(ax), ay_(ay), frames_(frames) {}
+
+    bool step(long frame, const SceneProbe&, InputSink& sink) override {
+        sink.accel(frame, ax_, ay_);
+        return ++done_ >= frames_;
+    }
+
+    Kind kind() const override { return Kind::Tilt; }
+
+    std::string describe(const SceneProbe&) const override {
+        char text[64];
+        std::snprintf(text, sizeof text, "tilt (%.2f, %.2f) for %d frames", ax_, ay_, frames_);
+        return text;
+    }
+
+  private:
+    float ax_, ay_;
+    int frames_;
+    int done_ = 0;
+};
+
+class WaitGesture : public Gesture {
+  public:
+    explicit WaitGesture(int frames) : frames_(frames) {}
+    bool step(long, const SceneProbe&, InputSink&) override { return ++done_ >= frames_; }
+    Kind kind() const override { return Kind::Wait; }
+    std::string describe(const SceneProbe&) const override {
+        return "wait " + std::to_string(frames_) + " frames";
+    }
+
+  private:
+    int frames_;
+    int done_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Gesture> makeCut(std::vector<Box2DSprite*> points, CutPlace place) {
+    return std::make_unique<CutGesture>(std::move(points), place);
+}
+
+std::unique_ptr<Gesture> makeDrag(Box2DSprite* slider, float along, float speed) {
+    return std::make_unique<DragGesture>(slider, along, speed);
+}
+
+std::unique_ptr<Gesture> makeTilt(float ax, float ay, int frames) {
+    return std::make_unique<TiltGesture>(ax, ay, frames);
+}
+
+std::unique_ptr<Gesture> makeWait(int frames) {
+    return std::make_unique<WaitGesture>(frames);
+}
+
+std::string framePlaceOf(const SceneProbe& probe, const Box2DSprite* point) {
+    b2Vec2 f = framePointOf(probe.homeOf(point));
+    return frameText(f.x, f.y);
+}
+
+}  // namespace solver
