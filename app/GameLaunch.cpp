@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Trace.h"
+#include "host/Config.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
 
@@ -76,7 +77,8 @@ std::string prepareSurroundings(const CommandLineOptions& options) {
     if (!options.tracePath.empty() && !engine::Trace::getInstance()->open(options.tracePath)) {
         return "--trace: can not write " + options.tracePath;
     }
-    host::chooseHostAtStartup();
+    host::Config::shared().ensureLoaded();
+    host::chooseHostAtStartup(options.headless);
     if (!options.hostPath.empty() && !host::loadDesktopAnswers(options.hostPath)) {
         return "--host: can not use the answers in " + options.hostPath;
     }
