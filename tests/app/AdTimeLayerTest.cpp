@@ -15,7 +15,7 @@ class AdTimeLayerTest : public GameTest {
         screen = engine::Layer::create();
         scene->addChild(screen);
         engine::Director::getInstance()->runWithScene(scene);
-        stepFrames(1);
+        frames(1);
     }
 
     adTimeLayer* overlay() const {
@@ -35,7 +35,7 @@ class AdTimeLayerTest : public GameTest {
     Watched watch(double seconds) {
         Watched seen;
         for (int frame = 1; frame <= int(seconds * 60); ++frame) {
-            stepFrames(1);
+            frames(1);
             adTimeLayer* shown = overlay();
             if (shown) ++seen.framesPresent;
             if (shown && shown->isVisible()) ++seen.framesVisible;

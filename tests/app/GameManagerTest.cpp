@@ -14,7 +14,6 @@ namespace {
 class GameManagerTest : public GameTest {
   protected:
     void TearDown() override {
-        engine::Trace::getInstance()->close();
         AudioManager::destroy();
         GameTest::TearDown();
     }
@@ -23,7 +22,7 @@ class GameManagerTest : public GameTest {
     // The files of the "music" trace events since the trace was opened.
     std::vector<std::string> musicStarted() const {
         std::vector<std::string> files;
-        std::string trace = writable.read("trace.jsonl");
+        std::string trace = dir().read("trace.jsonl");
         for (size_t at = trace.find("\"music\""); at != std::string::npos;
              at = trace.find("\"music\"", at + 1)) {
             size_t file = trace.find("\"file\":\"", at) + 8;
@@ -78,7 +77,7 @@ TEST_F(GameManagerTest, LocaleImageHoldsThreeResults) {
 }
 
 TEST_F(GameManagerTest, MusicSwitchesOnlyWhenAskedForTheOtherPiece) {
-    ASSERT_TRUE(engine::Trace::getInstance()->open(writable.file("trace.jsonl")));
+    ASSERT_TRUE(engine::Trace::getInstance()->open(dir().file("trace.jsonl")));
     manager()->playBgAudio(false);
     EXPECT_TRUE(musicStarted().empty());
     EXPECT_FALSE(manager()->menuMusicOn);
@@ -94,7 +93,7 @@ TEST_F(GameManagerTest, MusicSwitchesOnlyWhenAskedForTheOtherPiece) {
 }
 
 TEST_F(GameManagerTest, MissingMusicStillRecordsTheSwitch) {
-    engine::FileUtils::getInstance()->setPackageRoot(writable.path());
+    engine::FileUtils::getInstance()->setPackageRoot(dir().path());
     manager()->playBgAudio(true);
     EXPECT_TRUE(manager()->menuMusicOn);
 }
@@ -175,7 +174,7 @@ TEST_F(GameManagerTest, LaunchSetsUpTheViewAndStartsTheFirstScene) {
         EXPECT_FALSE(director->isDisplayStats());
         EXPECT_TRUE(GlobalTimer::getInstance()->isTicking());
         EXPECT_FLOAT_EQ(GlobalTimer::getInstance()->getInterval(), 5.0f);
-        stepFrames(1);
+        frames(1);
         EXPECT_EQ(director->getRunningScene(), first.get());
         GlobalTimer::getInstance()->stop();
     }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "app/GameState.h"
 #include "engine/FileUtils.h"
 

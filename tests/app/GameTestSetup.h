@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
-#include "app/GameManager.h"
 #include "audio/AudioManager.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Ref.h"
 #include "host/HostBridge.h"
+#include "support/HeadlessGame.h"
 
 // A host that answers from a script per code (then `fallback`) and remembers
 // every call.
@@ -58,33 +54,19 @@ class RecordingHost : public host::HostBridge {
 // Everything a game object needs, kept away from the user's files and sound
 // card: a headless Director, a package and writable directory in /tmp, loopback
 // audio and a recording host.
-class GameTest : public ::testing::Test {
+class GameTest : public HeadlessGame {
   protected:
+    Files files() const override { return {package().path(), {}, dir().path()}; }
+
     void SetUp() override {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setPackageRoot(package().path());
-        files->setSearchPaths({});
-        files->setWritablePath(writable.path());
-        AudioManager::setOutput(AudioOutput::Loopback);
-        engine::Director::getInstance()->initHeadless(640, 960);
+        HeadlessGame::SetUp();
         auto recording = std::make_unique<RecordingHost>();
         hostCalls = recording.get();
         host::installHost(std::move(recording));
-        GameManager::sharedGameManager()->resetToLaunchState();
-        GameManager::setClock(nullptr);
-    }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::drainAutoreleasePool();
-        host::installHost(nullptr);
-        GameManager::setClock(nullptr);
     }
 
     // A package shared by the whole test run: only what the tests load.
     static const TempDir& package();
 
-    void stepFrames(int count) { engine::Director::getInstance()->stepFrames(count); }
-
-    TempDir writable;
     RecordingHost* hostCalls = nullptr;
 };

@@ -17,11 +17,11 @@ class GlobalTimerTest : public GameTest {
     static GlobalTimer* timer() { return GlobalTimer::getInstance(); }
 
     // The frames (counted from 1) on which code 5 reached the host.
-    std::vector<int> tickFrames(int frames) {
+    std::vector<int> tickFrames(int count) {
         std::vector<int> ticks;
-        for (int frame = 1; frame <= frames; ++frame) {
+        for (int frame = 1; frame <= count; ++frame) {
             size_t before = hostCalls->adCodes.size();
-            stepFrames(1);
+            frames(1);
             if (hostCalls->adCodes.size() > before && hostCalls->adCodes.back() == 5) ticks.push_back(frame);
         }
         return ticks;

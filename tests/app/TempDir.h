@@ -1,45 +1,4 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <string>
-
-// A fresh directory under /tmp, removed with everything in it at the end of the test.
-class TempDir {
-  public:
-    TempDir() {
-        char pattern[] = "/tmp/sbappXXXXXX";
-        if (mkdtemp(pattern)) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-    std::string read(const std::string& name) const {
-        std::string bytes;
-        if (FILE* in = std::fopen(file(name).c_str(), "rb")) {
-            char chunk[4096];
-            size_t got;
-            while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, got);
-            std::fclose(in);
-        }
-        return bytes;
-    }
-    void write(const std::string& name, const std::string& bytes) const {
-        if (FILE* out = std::fopen(file(name).c_str(), "wb")) {
-            std::fwrite(bytes.data(), 1, bytes.size(), out);
-            std::fclose(out);
-        }
-    }
-
-  private:
-    std::string path_;
-};
+// Moved to tests/support; kept for the files that still include it from here.
+#include "support/TempDir.h"

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../app/TempDir.h"
 #include "app/GameState.h"
 #include "audio/AudioManager.h"
-#include "engine/FileUtils.h"
-#include "engine/Trace.h"
+#include "support/HeadlessEngine.h"
 
 // A sine tone (amplitude 0 gives silence) written with its directories: a 16-bit mono WAV, or a stereo
 // MP3 when the name ends in ".mp3".
@@ -46,29 +44,27 @@ constexpr int EFFECT_FRAMES = 4410;  // the 0.1 s effects of the fixture
 
 // A package with a short effect and two pieces of music, a writable directory and a trace, all in a
 // temporary directory; the engine mixes on the loopback device.
-class AudioTest : public ::testing::Test {
+class AudioTest : public HeadlessEngine {
   protected:
+    Files files() const override { return {dir().file("package"), {"ipad"}, dir().file("data")}; }
+
     void SetUp() override {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setPackageRoot(dir_.file("package"));
-        files->setSearchPaths({"ipad"});
-        files->setWritablePath(dir_.file("data"));
+        HeadlessEngine::SetUp();
         GameState::sharedGameState()->reload();
         writeTone(packageFile("audio/beep.wav"), 0.1);
         writeTone(packageFile("audio/menu.wav"), 1.0, 0.5, 330.0);
         writeTone(packageFile("audio/level.wav"), 1.0, 0.5, 550.0);
-        engine::Trace::getInstance()->open(dir_.file("trace.jsonl"));
         AudioManager::setOutput(AudioOutput::Loopback);
     }
 
     void TearDown() override {
         AudioManager::destroy();
-        engine::Trace::getInstance()->close();
+        HeadlessEngine::TearDown();
     }
 
-    std::string packageFile(const std::string& name) const { return dir_.file("package/ipad/" + name); }
-    std::string writableFile(const std::string& name) const { return dir_.file("data/" + name); }
-    std::string trace() const { return dir_.read("trace.jsonl"); }
+    std::string packageFile(const std::string& name) const { return dir().file("package/ipad/" + name); }
+    std::string writableFile(const std::string& name) const { return dir().file("data/" + name); }
+    std::string trace() const { return dir().read("trace.jsonl"); }
 
     // The loudest sample of the next `frames` frames of the mix.
     static float peakOfNext(int frames) {
@@ -78,6 +74,4 @@ class AudioTest : public ::testing::Test {
         for (float sample : samples) peak = std::max(peak, std::fabs(sample));
         return peak;
     }
-
-    TempDir dir_;
 };

@@ -5,7 +5,7 @@ namespace {
 TEST_F(AudioTest, MissingPackageFileLeavesNothingBehindAndIsTriedAgain) {
     const std::string name = "audio/later.wav";
     for (const char* bytes : {static_cast<const char*>(nullptr), ""}) {
-        if (bytes) dir_.write("package/ipad/" + name, bytes);
+        if (bytes) dir().write("package/ipad/" + name, bytes);
         testing::internal::CaptureStderr();
         EXPECT_EQ(AudioManager::playEffect(name), -1);
         EXPECT_EQ(countOf(testing::internal::GetCapturedStderr(), "AudioManager Failed to load sound"), 1);
@@ -20,15 +20,15 @@ TEST_F(AudioTest, MissingPackageFileLeavesNothingBehindAndIsTriedAgain) {
 TEST_F(AudioTest, NameWithoutDirectoryIsCopiedBesideTheOthers) {
     writeTone(packageFile("tick.wav"), 0.1);
     EXPECT_EQ(AudioManager::playEffect("tick.wav"), 0);
-    EXPECT_EQ(dir_.read("data/tick.wav"), dir_.read("package/ipad/tick.wav"));
+    EXPECT_EQ(dir().read("data/tick.wav"), dir().read("package/ipad/tick.wav"));
 }
 
 TEST_F(AudioTest, ACopiedFileIsUsedUnchanged) {
     writeTone(writableFile("audio/beep.wav"), 0.1, 0.0);
-    std::string copied = dir_.read("data/audio/beep.wav");
+    std::string copied = dir().read("data/audio/beep.wav");
     EXPECT_EQ(AudioManager::playEffect("audio/beep.wav"), 0);
     EXPECT_EQ(peakOfNext(1024), 0.0f);
-    EXPECT_EQ(dir_.read("data/audio/beep.wav"), copied);
+    EXPECT_EQ(dir().read("data/audio/beep.wav"), copied);
 }
 
 TEST_F(AudioTest, ACopyThatCannotBeWrittenWholeIsRemoved) {
@@ -41,17 +41,17 @@ TEST_F(AudioTest, ACopyThatCannotBeWrittenWholeIsRemoved) {
 
 TEST_F(AudioTest, UnmakeableDirectoryIsLogged) {
     engine::FileUtils::getInstance()->getWritablePath();
-    dir_.write("data/audio", "a file where the directory should be");
+    dir().write("data/audio", "a file where the directory should be");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(AudioManager::preload("audio/beep.wav", AudioType::Effect));
     std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(countOf(log, "AudioManager Failed to create directory: " + dir_.file("data/audio") + "\n"), 1)
+    EXPECT_EQ(countOf(log, "AudioManager Failed to create directory: " + dir().file("data/audio") + "\n"), 1)
         << log;
     EXPECT_EQ(countOf(log, "AudioManager Failed to load sound"), 1) << log;
 }
 
 TEST_F(AudioTest, FileThatIsNoSoundFailsToLoad) {
-    dir_.write("package/ipad/audio/noise.mp3", std::string(4096, 'x'));
+    dir().write("package/ipad/audio/noise.mp3", std::string(4096, 'x'));
     testing::internal::CaptureStderr();
     EXPECT_EQ(AudioManager::playBgm("audio/noise.mp3"), -1);
     EXPECT_EQ(countOf(testing::internal::GetCapturedStderr(), "AudioManager Failed to load sound"), 1);

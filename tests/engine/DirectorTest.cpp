@@ -11,7 +11,7 @@ class DirectorTest : public enginetest::EngineFixture {
     std::string readTrace() {
         Trace::getInstance()->close();
         std::string text;
-        EXPECT_TRUE(FileUtils::getInstance()->getContents(dir_ + "/trace.jsonl", &text));
+        EXPECT_TRUE(FileUtils::getInstance()->getContents(dir().file("trace.jsonl"), &text));
         return text;
     }
 };
@@ -54,7 +54,7 @@ Scene* sceneWith(CountingLayer* layer, const std::string& name) {
 }
 
 TEST_F(DirectorTest, FadeKeepsTheOutgoingSceneRunningThenHandsOver) {
-    ASSERT_TRUE(Trace::getInstance()->open(dir_ + "/trace.jsonl"));
+    ASSERT_TRUE(Trace::getInstance()->open(dir().file("trace.jsonl")));
     RefPtr<CountingLayer> first = makeAutoreleased<CountingLayer>(Color4B(255, 0, 0, 255));
     RefPtr<CountingLayer> second = makeAutoreleased<CountingLayer>(Color4B(0, 0, 255, 255));
     director()->runWithScene(sceneWith(first.get(), "firstLayer"));
@@ -138,7 +138,7 @@ TEST_F(DirectorTest, FrameOrderHookInputActionsUpdatesDraw) {
 TEST_F(DirectorTest, ScreenshotsOnlyForRequestedFramesAndAnimationStops) {
     Scene* scene = runScene();
     scene->addChild(LayerColor::create(Color4B(0, 255, 0, 255)));
-    std::string shot = dir_ + "/shot3.png";
+    std::string shot = dir().file("shot3.png");
     director()->requestScreenshot(3, shot);
     director()->stepFrames(3);
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(shot));

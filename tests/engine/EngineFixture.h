@@ -3,43 +3,24 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 
 #include "engine/Engine.h"
+#include "support/FramePixels.h"
+#include "support/HeadlessEngine.h"
 
 namespace enginetest {
 
 // A headless 640 x 960 frame (the design resolution, one pixel per unit) and a temp directory that is
 // the package root, for images the tests write themselves.
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public HeadlessEngine {
   protected:
-    void SetUp() override {
-        char base[] = "/tmp/sbengineXXXXXX";
-        ASSERT_NE(mkdtemp(base), nullptr);
-        dir_ = base;
-        engine::FileUtils::getInstance()->setPackageRoot(dir_);
-        engine::FileUtils::getInstance()->setSearchPaths({""});
-        ASSERT_TRUE(director()->initHeadless(640, 960));
-    }
-
-    void TearDown() override {
-        director()->reset();
-        engine::Trace::getInstance()->close();
-    }
-
-    static engine::Director* director() { return engine::Director::getInstance(); }
+    Files files() const override { return {dir().path(), {""}, dir().path()}; }
 
     // A w x h PNG: left half `left`, right half `right` (one colour when they are equal).
     std::string writeImage(const std::string& name, int w, int h, SDL_Color left, SDL_Color right) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Rect l{0, 0, w / 2, h}, r{w / 2, 0, w - w / 2, h};
-        SDL_FillRect(s, &l, SDL_MapRGBA(s->format, left.r, left.g, left.b, left.a));
-        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, right.r, right.g, right.b, right.a));
-        std::string path = dir_ + "/" + name;
-        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-        SDL_FreeSurface(s);
+        EXPECT_TRUE(writePng(dir().file(name), w, h, left, right));
         return name;
     }
 
@@ -47,12 +28,7 @@ class EngineFixture : public ::testing::Test {
         return writeImage(name, w, h, color, color);
     }
 
-    void writeText(const std::string& name, const std::string& text) {
-        FILE* file = std::fopen((dir_ + "/" + name).c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        std::fputs(text.c_str(), file);
-        std::fclose(file);
-    }
+    void writeText(const std::string& name, const std::string& text) { ASSERT_TRUE(dir().write(name, text)); }
 
     // A scene that runs now.
     engine::Scene* runScene() {
@@ -63,33 +39,14 @@ class EngineFixture : public ::testing::Test {
 
     // Draws the running scene and keeps its pixels for pixel().
     void capture() {
-        std::string path = dir_ + "/frame.png";
-        ASSERT_TRUE(director()->captureFrame(path));
-        if (frame_) SDL_FreeSurface(frame_);
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        ASSERT_NE(loaded, nullptr);
-        frame_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+        frame_ = captureFrame(dir().file("frame.png"));
+        ASSERT_NE(frame_, nullptr);
     }
 
     // The captured colour at a point in design units (origin bottom-left).
-    SDL_Color pixel(float x, float y) const {
-        engine::Size frame = director()->getFrameSize();
-        engine::Size win = director()->getWinSize();
-        int px = int(x * frame.width / win.width);
-        int py = int(frame.height - y * frame.height / win.height);
-        if (!frame_ || px < 0 || py < 0 || px >= frame_->w || py >= frame_->h) return SDL_Color{0, 0, 0, 0};
-        const Uint8* row = static_cast<const Uint8*>(frame_->pixels) + py * frame_->pitch;
-        const Uint8* p = row + px * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    }
+    SDL_Color pixel(float x, float y) const { return designPixel(frame_.get(), x, y); }
 
-    ~EngineFixture() override {
-        if (frame_) SDL_FreeSurface(frame_);
-    }
-
-    std::string dir_;
-    SDL_Surface* frame_ = nullptr;
+    Pixels frame_;
 };
 
 constexpr SDL_Color kRed{255, 0, 0, 255};

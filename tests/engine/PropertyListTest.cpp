@@ -106,7 +106,7 @@ void writeAtlas(const std::string& path) {
 }
 
 TEST_F(SpriteSheetTest, FramesComeFromTheSheetAndDrawTheirRegion) {
-    writeAtlas(dir_ + "/atlas.png");
+    writeAtlas(dir().file("atlas.png"));
     writeText("sheet.plist", kSheet);
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
@@ -149,7 +149,7 @@ TEST_F(SpriteSheetTest, FramesComeFromTheSheetAndDrawTheirRegion) {
 }
 
 TEST_F(SpriteSheetTest, BrokenSheetsAreRefused) {
-    writeAtlas(dir_ + "/atlas.png");
+    writeAtlas(dir().file("atlas.png"));
     writeText("noframes.plist", "<plist><dict><key>metadata</key><dict/></dict></plist>");
     writeText("garbage.plist", "{{{");
     writeText("notexture.plist", "<plist><dict><key>frames</key><dict/></dict></plist>");

@@ -180,7 +180,7 @@ TEST_F(TouchDispatchTest, KeysAndReadingsReachTheirListeners) {
 }
 
 TEST_F(TouchDispatchTest, HandledTouchesAreTraced) {
-    std::string path = dir_ + "/trace.jsonl";
+    std::string path = dir().file("trace.jsonl");
     ASSERT_TRUE(Trace::getInstance()->open(path));
     director()->stepFrames(2);
     dispatcher()->dispatchTouch(TouchPhase::BEGAN, 4, Vec2(10.5f, 20));

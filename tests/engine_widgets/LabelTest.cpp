@@ -145,7 +145,7 @@ TEST_F(LabelTest, MissingFontOrEmptyTextDrawsNothing) {
     EXPECT_EQ(empty->getTexture(), nullptr);
     EXPECT_EQ(empty->getContentSize().width, 0);
     scene_->addChild(missing);
-    step();
+    frames(1);
 }
 
 }  // namespace

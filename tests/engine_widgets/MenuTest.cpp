@@ -58,7 +58,7 @@ class MenuTest : public WidgetFixture {
         menu_ = Menu::create(item, nullptr);
         menu_->setPosition(320, 480);
         layer->addChild(menu_);
-        step();
+        frames(1);
         return item;
     }
 
@@ -182,7 +182,7 @@ TEST_F(MenuTest, ToggleSwitchesBeforeItsCallbackAndPassesPressesOn) {
     Menu* menu = Menu::create(toggle, nullptr);
     menu->setPosition(320, 480);
     scene_->addChild(menu);
-    step();
+    frames(1);
     EXPECT_EQ(toggle->getSelectedItem(), on);
     EXPECT_TRUE(on->isVisible() && !off->isVisible());
 
@@ -216,12 +216,12 @@ TEST_F(MenuTest, LabelItemGrowsWhilePressedAndGreysWhenDisabled) {
     link->setScale(0.8f);
     Menu* menu = Menu::create(link, nullptr);
     scene_->addChild(menu);
-    step();
+    frames(1);
     touch(TouchPhase::BEGAN, 320, 480);
-    step(6);
+    frames(6);
     EXPECT_FLOAT_EQ(link->getScale(), 0.96f);
     touch(TouchPhase::MOVED, 320, 900);
-    step(6);
+    frames(6);
     EXPECT_FLOAT_EQ(link->getScale(), 0.8f);
     touch(TouchPhase::MOVED, 320, 480);
     touch(TouchPhase::ENDED, 320, 480);
@@ -268,7 +268,7 @@ TEST_F(MenuTest, TouchLandsOnTheItemAsDrawnInAScaledLayer) {
     Menu* menu = Menu::create(item, nullptr);
     menu->setPosition(100, 100);
     layer->addChild(menu);
-    step();
+    frames(1);
     // The layer shrinks toward the window's middle: (100, 100) is drawn at (122, 138).
     touch(TouchPhase::BEGAN, 100, 100);
     touch(TouchPhase::ENDED, 100, 100);
@@ -284,7 +284,7 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenuAndItServesAgainWhenPutBack) {
     item->setCallback([this](Ref*) { menu_->removeFromParent(); });
     touch(TouchPhase::BEGAN, 320, 480);
     touch(TouchPhase::ENDED, 320, 480);
-    step();
+    frames(1);
     layerLog_.clear();
     touch(TouchPhase::BEGAN, 320, 480);
     touch(TouchPhase::ENDED, 320, 480);
@@ -293,7 +293,7 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenuAndItServesAgainWhenPutBack) {
     int taps = 0;
     item->setCallback([&taps](Ref*) { ++taps; });
     scene_->addChild(kept);
-    step();
+    frames(1);
     layerLog_.clear();
     touch(TouchPhase::BEGAN, 320, 480);
     touch(TouchPhase::ENDED, 320, 480);

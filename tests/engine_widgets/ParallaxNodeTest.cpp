@@ -27,14 +27,14 @@ TEST_F(ParallaxNodeTest, ChildrenMoveAtTheirRatio) {
 
     // Moving what holds the parallax node counts too, once it is drawn.
     strip->setPosition(0, -100);
-    step();
+    frames(1);
     EXPECT_EQ(onScreen(fixed), Vec2(50, 60));
     EXPECT_EQ(onScreen(follows), Vec2(-150, -40));
     EXPECT_EQ(onScreen(half), Vec2(-50, 60));
 
     parallax->removeChild(half);
     parallax->setPosition(0, 0);
-    step();
+    frames(1);
     EXPECT_EQ(onScreen(follows), Vec2(50, -40));
     EXPECT_EQ(parallax->getChildrenCount(), 2u);
 }

@@ -50,7 +50,7 @@ class ParticleSystemTest : public WidgetFixture {
     // Frames until the system leaves the scene, with the largest count seen (-1: still there after `limit`).
     static int framesUntilRemoved(ParticleSystem* system, int limit, int* mostParticles) {
         for (int frame = 1; frame <= limit; ++frame) {
-            step();
+            frames(1);
             *mostParticles = std::max(*mostParticles, system->getParticleCount());
             if (!system->getParent()) return frame;
         }
@@ -183,7 +183,7 @@ TEST_F(ParticleSystemTest, SameSeedSameParticles) {
     b->setRandomSeed(7);
     scene_->addChild(a);
     scene_->addChild(b);
-    step(20);
+    frames(20);
     ASSERT_EQ(a->getParticleCount(), b->getParticleCount());
     for (int i = 0; i < a->getParticleCount(); ++i) {
         const Particle& pa = a->getEmitter().particles()[i];
@@ -200,16 +200,16 @@ TEST_F(ParticleSystemTest, InfiniteDurationStopAndReset) {
     leaves->setLife(10);
     leaves->setEmissionRate(1);
     scene_->addChild(leaves);
-    step(60 * 5 + 1);
+    frames(60 * 5 + 1);
     EXPECT_EQ(leaves->getParticleCount(), 5);  // one a second
-    step(60 * 20);
+    frames(60 * 20);
     EXPECT_TRUE(leaves->isActive());
     // Full at ten; while the oldest has just died and the next is not due yet, nine.
     EXPECT_GE(leaves->getParticleCount(), 9);
     EXPECT_LE(leaves->getParticleCount(), 10);
 
     leaves->stopSystem();
-    step(60);
+    frames(60);
     EXPECT_FALSE(leaves->isActive());
     EXPECT_GT(leaves->getParticleCount(), 0);  // the living ones finish their lives
     EXPECT_EQ(leaves->getParent(), scene_);    // no auto-remove asked for
@@ -217,7 +217,7 @@ TEST_F(ParticleSystemTest, InfiniteDurationStopAndReset) {
     leaves->resetSystem();
     EXPECT_TRUE(leaves->isActive());
     EXPECT_EQ(leaves->getParticleCount(), 0);
-    step(60 * 2 + 1);
+    frames(60 * 2 + 1);
     EXPECT_EQ(leaves->getParticleCount(), 2);
 }
 
@@ -235,7 +235,7 @@ TEST_F(ParticleSystemTest, BadCountsAndFilesGiveNoSystem) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getTexture(), nullptr);
     scene_->addChild(plain);
-    step(10);
+    frames(10);
     capture();
 }
 
@@ -264,14 +264,14 @@ TEST_F(ParticleSystemTest, PositionTypeDecidesWhatParticlesFollow) {
         system->setPositionType(c.type);
         system->setPosition(200, 480);
         holder->addChild(system);
-        step(2);
+        frames(2);
         ASSERT_EQ(system->getParticleCount(), 1);
         if (c.moveParent) {
             holder->setPosition(240, 0);
         } else {
             system->setPosition(440, 480);
         }
-        step();
+        frames(1);
         Pixels frame = capture();
         ASSERT_TRUE(frame);
         float otherX = c.expectedX == 200 ? 440 : 200;

@@ -95,7 +95,7 @@ TEST_F(ConfigTest, SampleTablesHaveEveryKeyInItsForm) {
 
 // No file: every lookup answers "", no link opens, and the log says so once.
 TEST_F(ConfigTest, AMissingFileLeavesEverythingEmptyWithOneLogLine) {
-    setenv("SWINGBERRY_CONFIG", dir_.file("no-such.conf").c_str(), 1);
+    setenv("SWINGBERRY_CONFIG", dir().file("no-such.conf").c_str(), 1);
     host::Config fresh;
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(fresh.get("gad_default_banid"), "");
@@ -107,7 +107,7 @@ TEST_F(ConfigTest, AMissingFileLeavesEverythingEmptyWithOneLogLine) {
     unsetenv("SWINGBERRY_CONFIG");
 
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(host::Config::shared().load(dir_.file("no-such.conf")));
+    EXPECT_FALSE(host::Config::shared().load(dir().file("no-such.conf")));
     for (const char* key : {host::link::kHome, host::link::kPrivacyCn, host::link::kTwitter}) {
         EXPECT_FALSE(host::openConfiguredURL(key));
     }
@@ -145,7 +145,7 @@ TEST_F(ConfigTest, NoConfiguredValueIsLoggedOrTraced) {
     ASSERT_EQ(events.size(), 8u);
     EXPECT_EQ(events[3], "\"call\":\"openURL\",\"url\":\"url_privacy_cn\",\"opened\":false");
     EXPECT_EQ(events[7], "\"call\":\"openURL\",\"url\":\"exurl_privacypolicy\",\"opened\":false");
-    std::string trace = dir_.read("trace.jsonl");
+    std::string trace = dir().read("trace.jsonl");
     for (const auto& [key, value] : sample) {
         EXPECT_EQ(trace.find(value), std::string::npos) << key;
         EXPECT_EQ(logged.find(value), std::string::npos) << key;

@@ -1,45 +1,29 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "../app/TempDir.h"
-#include "engine/FileUtils.h"
-#include "engine/Trace.h"
 #include "host/Config.h"
 #include "host/DesktopAnswers.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
+#include "support/HeadlessGame.h"
 
 using Events = std::vector<std::string>;
 
 // The headless desktop host with a trace in a temporary directory and no configuration or answers.
-class DesktopFixture : public ::testing::Test {
+class DesktopFixture : public HeadlessGame {
   protected:
-    void SetUp() override {
-        // GameManager preloads its sounds on first use: a silent device will do.
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        ASSERT_TRUE(engine::Trace::getInstance()->open(dir_.file("trace.jsonl")));
-        host::DesktopAnswers::shared().clear();
-        host::Config::shared().clear();
-        host::useDesktopHost(true);
-    }
-    void TearDown() override {
-        engine::Trace::getInstance()->close();
-        host::installHost(nullptr);
-        host::DesktopAnswers::shared().clear();
-        host::Config::shared().clear();
-    }
+    DesktopFixture() : HeadlessGame(GameHost::Desktop) {}
 
     // The "host" events traced so far, their JSON members after "event" (e.g. "call":"hasGS",...).
     Events hostEvents() {
         engine::Trace::getInstance()->close();
         Events events;
-        std::istringstream lines(dir_.read("trace.jsonl"));
+        std::istringstream lines(dir().read("trace.jsonl"));
         const std::string marker = "\"event\":\"host\",";
         for (std::string line; std::getline(lines, line);) {
             size_t at = line.find(marker);
@@ -49,9 +33,7 @@ class DesktopFixture : public ::testing::Test {
         return events;
     }
     std::string writeFile(const std::string& name, const std::string& text) {
-        dir_.write(name, text);
-        return dir_.file(name);
+        EXPECT_TRUE(dir().write(name, text));
+        return dir().file(name);
     }
-
-    TempDir dir_;
 };

@@ -85,7 +85,7 @@ TEST_F(DesktopHostTest, ABadAnswersFileIsRefusedNamingItsLine) {
         EXPECT_EQ(host::geneADJNI(8), 1) << "a refused file overrides nothing";
     }
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(host::loadDesktopAnswers(dir_.file("missing.txt")));
+    EXPECT_FALSE(host::loadDesktopAnswers(dir().file("missing.txt")));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("missing.txt"), std::string::npos);
 }
 

@@ -13,24 +13,11 @@ class RewardedVideoTest : public DesktopFixture {
     void SetUp() override {
         DesktopFixture::SetUp();
         grantedAtFrame_.clear();
-        engine::Director* director = engine::Director::getInstance();
-        director->reset();
-        ASSERT_TRUE(director->initHeadless(640, 960));
-        GameManager::sharedGameManager()->resetToLaunchState();
         scene_ = engine::Scene::create();
         layer_ = engine::Layer::create();
         scene_->addChild(layer_);
-        director->runWithScene(scene_);
-        director->stepFrame();
-    }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::drainAutoreleasePool();
-        GameManager::sharedGameManager()->resetToLaunchState();
-        DesktopFixture::TearDown();
-    }
-    void answer(const std::string& answers) {
-        ASSERT_TRUE(host::loadDesktopAnswers(writeFile("answers.txt", answers)));
+        director()->runWithScene(scene_);
+        director()->stepFrame();
     }
     bool request(engine::Node* layer, const char* name = "game skip", float value = 7.0f) {
         return host::requestRewardedVideo(layer, name, value, [this] { grantedAtFrame_.push_back(frame()); });

@@ -10,13 +10,7 @@ class ShowsReportTest : public DesktopFixture {
   protected:
     void SetUp() override {
         DesktopFixture::SetUp();
-        GameManager::sharedGameManager()->resetToLaunchState();
         GameManager::setClock([this] { return now_; });
-    }
-    void TearDown() override {
-        GameManager::setClock(nullptr);
-        GameManager::sharedGameManager()->resetToLaunchState();
-        DesktopFixture::TearDown();
     }
     void request(int code, int at) {
         now_ = at;

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "HeadlessLevelTest.h"
+#include "support/HeadlessGame.h"
 #include "engine/Label.h"
 #include "levels/mainSceneHint.h"
 
@@ -18,10 +18,10 @@ struct HintCase {
     std::vector<ShownLabel> labels;
 };
 
-class HintLayerTest : public HeadlessLevelTest {
+class HintLayerTest : public HeadlessGame {
   protected:
     mainSceneHint* buildHint(int level, int windowHeight) {
-        openWindow(windowHeight);
+        openWindow(640, windowHeight);
         GameManager::sharedGameManager()->currentLevel = level;
         return mainSceneHint::create();
     }

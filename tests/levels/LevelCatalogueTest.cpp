@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessLevelTest.h"
+#include "support/HeadlessGame.h"
 #include "LevelInventory.h"
 #include "levels/LevelFactory.h"
 #include "levels/LevelFrame.h"
@@ -82,7 +82,7 @@ const CatalogueRow kCatalogue[] = {
 };
 // clang-format on
 
-class LevelCatalogueTest : public HeadlessLevelTest {
+class LevelCatalogueTest : public HeadlessGame {
   protected:
     // The level as the puzzle scene builds it, before its first frame.
     mainSceneLayer* buildLevel(int level) {
@@ -140,7 +140,7 @@ TEST_F(LevelCatalogueTest, OnlyLevel19GrowsLongerRopes) {
 // nothing else.
 TEST_F(LevelCatalogueTest, ATallerWindowMovesTheFrameUp) {
     for (int height : {960, 1136}) {
-        openWindow(height);
+        openWindow(640, height);
         mainSceneLayer* layer = buildLevel(1);
         ASSERT_NE(layer, nullptr);
         const LevelInventory placed = takeInventory(*layer);

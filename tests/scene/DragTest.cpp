@@ -37,14 +37,14 @@ TEST_F(DragTest, SliderStaysOnItsRailWithinItsLimits) {
         ScriptedLevel* level = play([&](ScriptedLevel& l) { slider = (l.*c.place)(start, c.rail, 6); });
         ASSERT_NE(slider, nullptr);
         EXPECT_EQ(slider->body->GetType(), b2_staticBody);
-        touch(TouchPhase::BEGAN, 0, start);
+        touch(TouchPhase::BEGAN, start);
         EXPECT_NE(level->mouseJoint, nullptr);
         EXPECT_FALSE(slider->touchCircle->isVisible());
         EXPECT_EQ(slider->body->GetType(), b2_dynamicBody);
         // Pull well past the end of the rail and off to the side.
         const Vec2 far = start + c.axis * 400 + Vec2(c.axis.y, -c.axis.x) * 120;
         for (int i = 1; i <= 90; ++i) {
-            touch(TouchPhase::MOVED, 0, start + (far - start) * std::min(1.0f, i / 30.0f));
+            touch(TouchPhase::MOVED, start + (far - start) * std::min(1.0f, i / 30.0f));
             frames(1);
             const Vec2 offset = slider->getPosition() - start;
             const float along = offset.dot(c.axis);
@@ -54,7 +54,7 @@ TEST_F(DragTest, SliderStaysOnItsRailWithinItsLimits) {
             ASSERT_GE(along, -c.halfLength - 1.0f) << "frame " << i;
         }
         EXPECT_NEAR((slider->getPosition() - start).dot(c.axis), c.halfLength, 2.0f);
-        touch(TouchPhase::ENDED, 0, far);
+        touch(TouchPhase::ENDED, far);
         EXPECT_EQ(level->mouseJoint, nullptr);
         EXPECT_EQ(slider->body->GetType(), b2_staticBody);
         const Vec2 released = slider->getPosition();
@@ -74,14 +74,14 @@ TEST_F(DragTest, OnlySlidersAreDraggedAndOneAtATime) {
         second = l.addSteady2(Vec2(320, 600), 4, 4);
         l.addSteady(Vec2(320, 800), 6);
     });
-    touch(TouchPhase::BEGAN, 0, Vec2(320, 800));
+    touch(TouchPhase::BEGAN, Vec2(320, 800));
     EXPECT_EQ(level->mouseJoint, nullptr);
     EXPECT_NE(level->touchMap[0].blade, nullptr);
-    touch(TouchPhase::ENDED, 0, Vec2(320, 800));
-    touch(TouchPhase::BEGAN, 1, Vec2(320, 300));
+    touch(TouchPhase::ENDED, Vec2(320, 800));
+    touch(TouchPhase::BEGAN, Vec2(320, 300), 1);
     ASSERT_NE(level->mouseJoint, nullptr);
     EXPECT_EQ(level->mouseJoint->GetBodyB(), first->body);
-    touch(TouchPhase::BEGAN, 2, Vec2(320, 600));
+    touch(TouchPhase::BEGAN, Vec2(320, 600), 2);
     EXPECT_EQ(level->mouseJoint->GetBodyB(), first->body);
     EXPECT_EQ(second->body->GetType(), b2_staticBody);
     EXPECT_EQ(level->touchMap[0].touchId, 2);

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "SceneFixture.h"
 #include "engine/DrawNode.h"
 #include "engine/ParticleSystemQuad.h"
@@ -140,7 +142,7 @@ TEST_F(FrameLoopTest, StateDescribesTheScene) {
           "{\"kind\":81,"}) {
         EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
     }
-    const std::string path = dir() + "/state.json";
+    const std::string path = dir().file("state.json");
     ASSERT_TRUE(writeRunningSceneState(path));
     std::ifstream in(path);
     std::string written;

@@ -43,8 +43,8 @@ TEST_F(HelpTest, OverlaysDemonstrateAndFadeAtTheFirstTouch) {
             EXPECT_NEAR(level->helpPointer->getPositionX(), expected.x, 1.0f) << "at " << time << " s";
             EXPECT_NEAR(level->helpPointer->getPositionY(), expected.y, 1e-3) << "at " << time << " s";
         }
-        touch(TouchPhase::BEGAN, 0, Vec2(100, 100));
-        touch(TouchPhase::ENDED, 0, Vec2(100, 100));
+        touch(TouchPhase::BEGAN, Vec2(100, 100));
+        touch(TouchPhase::ENDED, Vec2(100, 100));
         seconds(0.5f);
         EXPECT_EQ(level->helpPointer->getOpacity(), 0);
         EXPECT_EQ(path->getOpacity(), 0);

@@ -56,13 +56,13 @@ TEST_F(TrailTest, TrailKeepsItsPointsCloseAndItsNewest) {
 TEST_F(TrailTest, LiftedTrailShrinksAway) {
     ScriptedLevel* level = play(nullptr);
     const int bodies = bodyCount(level);
-    touch(TouchPhase::BEGAN, 0, Vec2(50, 300));
-    touch(TouchPhase::MOVED, 0, Vec2(550, 300));
+    touch(TouchPhase::BEGAN, Vec2(50, 300));
+    touch(TouchPhase::MOVED, Vec2(550, 300));
     Blade* blade = lastBlade(level);
     ASSERT_NE(blade, nullptr);
     EXPECT_EQ(blade->getPath().size(), 50u);
     EXPECT_EQ(bodyCount(level), bodies + 1);
-    touch(TouchPhase::ENDED, 0, Vec2(550, 300));
+    touch(TouchPhase::ENDED, Vec2(550, 300));
     EXPECT_EQ(level->touchMap[0].touchId, -1);
     frames(1);
     EXPECT_EQ(blade->getPath().size(), 48u);
@@ -77,10 +77,10 @@ TEST_F(TrailTest, LiftedTrailShrinksAway) {
 // A cancelled touch ends its trail like a lifted one and frees its slot.
 TEST_F(TrailTest, CancelledTouchEndsItsTrail) {
     ScriptedLevel* level = play(nullptr);
-    touch(TouchPhase::BEGAN, 7, Vec2(100, 300));
-    touch(TouchPhase::MOVED, 7, Vec2(200, 300));
+    touch(TouchPhase::BEGAN, Vec2(100, 300), 7);
+    touch(TouchPhase::MOVED, Vec2(200, 300), 7);
     EXPECT_EQ(level->touchMap[0].touchId, 7);
-    touch(TouchPhase::CANCELLED, 7, Vec2(200, 300));
+    touch(TouchPhase::CANCELLED, Vec2(200, 300), 7);
     EXPECT_EQ(level->touchMap[0].touchId, -1);
     EXPECT_EQ(level->touchMap[0].blade, nullptr);
     frames(10);
@@ -115,15 +115,15 @@ TEST_F(TrailTest, TrailFollowsTheFingerOnTheLayerAsDrawn) {
         const Vec2 shown = level->convertToWorldSpace(Vec2(100, 650));
         const Vec2 from = shown - Vec2(12, 0);
         const Vec2 to = shown + Vec2(12, 0);
-        touch(TouchPhase::BEGAN, 0, from);
-        touch(TouchPhase::MOVED, 0, to);
+        touch(TouchPhase::BEGAN, from);
+        touch(TouchPhase::MOVED, to);
         Blade* blade = lastBlade(level);
         ASSERT_NE(blade, nullptr);
         EXPECT_NEAR(blade->getPath().front().x, level->convertToNodeSpace(to).x, 1e-3);
         EXPECT_NEAR(blade->getPath().front().y, level->convertToNodeSpace(to).y, 1e-3);
         EXPECT_NEAR(blade->getPath().back().x, level->convertToNodeSpace(from).x, 1e-3);
         frames(2);
-        touch(TouchPhase::ENDED, 0, to);
+        touch(TouchPhase::ENDED, to);
         EXPECT_EQ(hero->ropeCount, 0);
         engine::FileUtils::getInstance()->setSearchPaths({"ipad"});
     }

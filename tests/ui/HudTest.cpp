@@ -236,7 +236,7 @@ TEST_F(HudTest, WatchedVideoPassesTheLevelWithTheScoreShown) {
     mainSceneHud* retryHud = hud();
     const int scoreAtPress = retryHud->score;
     ZoomButton* skip = retryHud->skipButton;
-    tap(centreOf(skip));
+    tap(middleOnScreen(skip));
     EXPECT_EQ(tracedCount("host", "\"name\":\"game skip\",\"value\":4"), 1);
     int waited = 0;
     while (skip->isVisible() && waited < 40 * 60) {
@@ -267,7 +267,7 @@ TEST_F(HudTest, VideoNotWatchedLeavesTheLevelRunning) {
         answer(std::string("geneAD.8 = 1\ngeneAD.9 = 1*10, ") + verdict);
         play(1);
         mainSceneLayer* retry = failAndRetry();
-        tap(centreOf(hud()->skipButton));
+        tap(middleOnScreen(hud()->skipButton));
         seconds(3);
         EXPECT_EQ(level_(), retry);
         EXPECT_FALSE(retry->levelOver);

@@ -22,15 +22,12 @@ class PassLevelTest : public UiTest {
         show(PassLevelLayer::scene());
         return runningLayer<PassLevelLayer>("PassLevelLayer");
     }
-    static engine::Texture2D* texture(const char* file) {
-        return engine::TextureCache::getInstance()->addImage(file);
-    }
     // The layer's sprites showing `file`.
     static std::vector<engine::Sprite*> spritesOf(engine::Node* layer, const char* file) {
         std::vector<engine::Sprite*> found;
         for (engine::Node* child : layer->getChildren()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
-            if (sprite && sprite->getTexture() == texture(file)) found.push_back(sprite);
+            if (showsImage(sprite, file)) found.push_back(sprite);
         }
         return found;
     }
@@ -39,8 +36,7 @@ class PassLevelTest : public UiTest {
         std::vector<engine::Sprite*> found;
         for (engine::Node* child : layer->getChildren()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
-            if (sprite && (sprite->getTexture() == texture("yellowstarbig.png") ||
-                           sprite->getTexture() == texture("greystarbig.png")))
+            if (showsImage(sprite, "yellowstarbig.png") || showsImage(sprite, "greystarbig.png"))
                 found.push_back(sprite);
         }
         return found;
@@ -59,7 +55,7 @@ class PassLevelTest : public UiTest {
     static ZoomButton* buttonShowing(engine::Node* layer, const char* file) {
         for (ZoomButton* button : buttons(layer)) {
             auto* image = dynamic_cast<engine::Sprite*>(button->getNormalImage());
-            if (image && image->getTexture() == texture(file)) return button;
+            if (showsImage(image, file)) return button;
         }
         return nullptr;
     }
@@ -70,8 +66,8 @@ class PassLevelTest : public UiTest {
         return label ? label->getString() : "?";
     }
     static void releaseBack() {
-        director()->getEventDispatcher()->dispatchKey(engine::KeyCode::KEY_BACK, true);
-        director()->getEventDispatcher()->dispatchKey(engine::KeyCode::KEY_BACK, false);
+        backKey(true);
+        backKey(false);
     }
     int codeAsked(int code) {
         return tracedCount("host", "\"call\":\"geneAD\",\"code\":" + std::to_string(code) + ",");

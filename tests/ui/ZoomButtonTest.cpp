@@ -18,9 +18,6 @@ class ZoomButtonTest : public UiTest {
         show(scene);
         return button;
     }
-    static engine::Texture2D* texture(const char* file) {
-        return engine::TextureCache::getInstance()->addImage(file);
-    }
     static engine::Texture2D* starTexture(const ZoomButton* button, int i) {
         auto* star = button->stars[i];
         return star ? star->getTexture() : nullptr;
