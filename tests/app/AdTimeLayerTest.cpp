@@ -48,7 +48,7 @@ class AdTimeLayerTest : public GameTest {
 };
 
 TEST_F(AdTimeLayerTest, NoInterstitialLeavesTheScreenUntouched) {
-    hostCalls->answers[3] = {0};
+    hostCalls->adAnswers[3] = {0};
     GameManager::sharedGameManager()->showITWrapper(1, screen);
     EXPECT_EQ(screen->getChildrenCount(), 0u);
     watch(2);
@@ -56,7 +56,7 @@ TEST_F(AdTimeLayerTest, NoInterstitialLeavesTheScreenUntouched) {
 }
 
 TEST_F(AdTimeLayerTest, HostWithdrawingTheAdRemovesTheHiddenOverlay) {
-    hostCalls->answers[7] = {0};
+    hostCalls->adAnswers[7] = {0};
     GameManager::sharedGameManager()->showITWrapper(1, screen);
     adTimeLayer* added = overlay();
     ASSERT_NE(added, nullptr);
@@ -91,7 +91,7 @@ TEST_F(AdTimeLayerTest, LeavingTheScreenEarlySendsNoInterstitial) {
     watch(0.5);
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     watch(2);
-    EXPECT_EQ(hostCalls->countOf(4), 0);
+    EXPECT_EQ(hostCalls->adCount(4), 0);
     EXPECT_EQ(hostCalls->adCodes, (std::vector<int>{3, 7}));
 }
 

@@ -106,7 +106,7 @@ TEST_F(GameManagerTest, AdRequestsAreCountedAndReportedEveryThirtySeconds) {
     manager()->geneADWrapper(2);
     EXPECT_TRUE(hostCalls->events.empty());
     now = 1030;
-    hostCalls->answers[6] = {7};
+    hostCalls->adAnswers[6] = {7};
     EXPECT_EQ(manager()->geneADWrapper(6), 7);
     ASSERT_EQ(hostCalls->events.size(), 1u);
     EXPECT_EQ(hostCalls->events[0].category, "ADManager");

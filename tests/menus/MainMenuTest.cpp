@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "audio/AudioManager.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/TextureCache.h"
 #include "scene/Box2DSprite.h"
@@ -25,7 +26,7 @@ float loudness() {
 
 class MainMenuTest : public MenuScreenTest {
   protected:
-    mainMenuLayer* openMenu() { return open<mainMenuLayer>(mainMenuLayer::scene()); }
+    mainMenuLayer* openMenu() { return show<mainMenuLayer>(mainMenuLayer::scene()); }
     static engine::MenuItemToggle* toggleOf(mainMenuLayer* menu) {
         return dynamic_cast<engine::MenuItemToggle*>(menu->musicMenu->getChildren().front());
     }
@@ -117,7 +118,7 @@ class ExitNoticeTest : public MainMenuTest {
 
 TEST_F(ExitNoticeTest, BackKeyBuildsThenShowsAndHidesTheNotice) {
     const float h = engine::Director::getInstance()->getWinSize().height;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchKey(engine::KeyCode::KEY_BACK, true);
+    backKey(true);
     EXPECT_EQ(backQueries(), 0u);
 
     backAndWait();

@@ -18,15 +18,10 @@ class ShopTest : public MenuScreenTest {
         now_ = 1000;
         GameManager::setClock([this] { return now_; });
     }
-    shopLayer* openShop() { return open<shopLayer>(shopLayer::scene()); }
+    shopLayer* openShop() { return show<shopLayer>(shopLayer::scene()); }
 
     // A finger down and up at a point of the 640 x 960 window.
-    static void tapAt(float x, float y) {
-        const float h = engine::Director::getInstance()->getWinSize().height;
-        engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-        dispatcher->dispatchTouch(engine::TouchPhase::BEGAN, 0, engine::Vec2(640 * x, h * y));
-        dispatcher->dispatchTouch(engine::TouchPhase::ENDED, 0, engine::Vec2(640 * x, h * y));
-    }
+    static void tapAt(float x, float y) { tap(engine::Vec2(640 * x, win().height * y)); }
     static void ropePrev() { tapAt(0.2f, 0.4f); }
     static void ropeNext() { tapAt(0.8f, 0.4f); }
     static void dressPrev() { tapAt(0.2f, 0.7f); }

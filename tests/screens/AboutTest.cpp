@@ -131,7 +131,7 @@ TEST_F(AboutTest, ChineseGetsPicturedButtonsAndTheTwoLegalLinks) {
 
 TEST_F(AboutTest, BackKeyReleaseAndMenuButtonReturnToTheMainMenu) {
     showAbout();
-    EXPECT_EQ(hostCalls->adRequests, std::vector<int>{2});
+    EXPECT_EQ(hostCalls->adCodes, std::vector<int>{2});
     backKey(true);
     frames(2);
     EXPECT_EQ(runningScreen(), "AboutLayer");

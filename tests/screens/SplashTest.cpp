@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "audio/AudioManager.h"
 #include "app/Version.h"
 #include "ui/splashLayer.h"
 
@@ -15,7 +16,7 @@ class SplashTest : public ScreenTest {
         for (int i = 0; i < times; ++i) tap(engine::Vec2(0.5f * win().width, 0.5f * win().height));
     }
     int framesUntilAsked(int code, int times, int limit) {
-        return framesUntil([&] { return hostCalls->countOf(code) >= times; }, limit);
+        return framesUntil([&] { return hostCalls->queryCount(code) >= times; }, limit);
     }
 };
 
@@ -27,7 +28,7 @@ TEST_F(SplashTest, LeavesForTheMainMenuThreeSecondsInWhenTheHostAllows) {
     EXPECT_NEAR(asked, 180, 1);
     EXPECT_EQ(runningScreen(), std::string("fade to ") + MENU);
     EXPECT_NEAR(fadeFramesTo(MENU), 30, 1);
-    EXPECT_EQ(hostCalls->countOf(GO_ON), 1);
+    EXPECT_EQ(hostCalls->queryCount(GO_ON), 1);
 }
 
 TEST_F(SplashTest, StaysAndAsksAgainEveryThreeSecondsWhileTheHostSaysNo) {
@@ -35,13 +36,13 @@ TEST_F(SplashTest, StaysAndAsksAgainEveryThreeSecondsWhileTheHostSaysNo) {
     showSplash();
     frames(60 * 10);
     EXPECT_EQ(runningScreen(), "splashLayer");
-    EXPECT_EQ(hostCalls->countOf(GO_ON), 3);
+    EXPECT_EQ(hostCalls->queryCount(GO_ON), 3);
 
     // The fourth answer lets the game go on.
     hostCalls->queryAnswers[GO_ON] = {1};
     frames(60 * 2 + 5);
     EXPECT_EQ(runningScreen(), std::string("fade to ") + MENU);
-    EXPECT_EQ(hostCalls->countOf(GO_ON), 4);
+    EXPECT_EQ(hostCalls->queryCount(GO_ON), 4);
 }
 
 TEST_F(SplashTest, TellsTheHostOnceASecondInThatTheSplashIsUp) {
@@ -49,7 +50,7 @@ TEST_F(SplashTest, TellsTheHostOnceASecondInThatTheSplashIsUp) {
     int told = 1 + framesUntilAsked(SPLASH_UP, 1, 120);
     EXPECT_NEAR(told, 60, 1);
     frames(60 * 5);
-    EXPECT_EQ(hostCalls->countOf(SPLASH_UP), 1);
+    EXPECT_EQ(hostCalls->queryCount(SPLASH_UP), 1);
 }
 
 TEST_F(SplashTest, TenTapsSwitchOnTheDeveloperModeNineDoNot) {
@@ -78,7 +79,7 @@ TEST_F(SplashTest, TapsBeforeTheHostLetsGoStillCountWhenItDoes) {
     frames(60 * 4);
     tapMiddle(6);
     framesUntil([&] { return runningScreen() == MENU; }, 60 * 10);
-    EXPECT_EQ(hostCalls->countOf(GO_ON), 3);
+    EXPECT_EQ(hostCalls->queryCount(GO_ON), 3);
     EXPECT_TRUE(GameManager::sharedGameManager()->debugMode);
 }
 

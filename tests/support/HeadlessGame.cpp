@@ -21,7 +21,7 @@ void HeadlessGame::SetUp() {
     HeadlessEngine::SetUp();
     AudioManager::setOutput(AudioOutput::Loopback);
     forgetHost();
-    if (host_ == GameHost::Desktop) host::useDesktopHost(true);
+    installChosenHost();
     GameManager::setClock(nullptr);
     GameManager::sharedGameManager()->resetToLaunchState();
     GameState::sharedGameState()->reload();
@@ -31,8 +31,18 @@ void HeadlessGame::TearDown() {
     HeadlessEngine::TearDown();
     AudioManager::stopBgm();
     forgetHost();
+    hostCalls = nullptr;
     GameManager::setClock(nullptr);
     GameManager::sharedGameManager()->resetToLaunchState();
+}
+
+void HeadlessGame::installChosenHost() {
+    if (host_ == GameHost::Desktop) host::useDesktopHost(true);
+    if (host_ == GameHost::Recording) {
+        auto recording = std::make_unique<RecordingHost>();
+        hostCalls = recording.get();
+        host::installHost(std::move(recording));
+    }
 }
 
 void HeadlessGame::answer(const std::string& answers) {

@@ -105,15 +105,9 @@ TEST_F(HudTest, StatusLineShowsBestLevelAndScore) {
     EXPECT_EQ(hud->statusLabel->getString(), "BEST:640 LEVEL:7 SCORE:999");
 }
 
-class ChineseDevice : public engine::Application {
-  public:
-    ChineseDevice() { setCurrentLanguage(engine::LanguageType::CHINESE); }
-    bool applicationDidFinishLaunching() override { return true; }
-};
-
 // In Chinese the words are a picture and only the numbers are labels; the score label is the one refreshed.
 TEST_F(HudTest, ChineseStatusIsAPictureWithThreeNumbers) {
-    ChineseDevice device;
+    DeviceLanguage device(engine::LanguageType::CHINESE);
     GameState::sharedGameState()->setScore(5, 920);
     mainSceneHud* hud = hudAlone(5);
     ASSERT_NE(hud->statusSprite, nullptr);

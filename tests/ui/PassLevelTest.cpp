@@ -205,10 +205,10 @@ TEST_F(PassLevelTest, ButtonsLeadToTheNextLevelAReplayOrTheChapters) {
 // Releasing the back key leads to the main menu; once the screen is gone, the key is no longer its own.
 TEST_F(PassLevelTest, BackKeyLeadsToTheMainMenu) {
     pass(3, 900);
-    director()->getEventDispatcher()->dispatchKey(engine::KeyCode::KEY_BACK, true);
+    backKey(true);
     frames(1);
     EXPECT_NE(runningLayer("PassLevelLayer"), nullptr);
-    director()->getEventDispatcher()->dispatchKey(engine::KeyCode::KEY_BACK, false);
+    backKey(false);
     seconds(0.6f);
     engine::Node* menu = runningLayer("mainMenuLayer");
     ASSERT_NE(menu, nullptr);
