@@ -86,6 +86,12 @@ void Director::replaceScene(Scene* scene) {
     if (scene) nextScene_ = scene;
 }
 
+Scene* Director::getSceneAfterChange() const {
+    Scene* scene = nextScene_ ? nextScene_.get() : runningScene_.get();
+    auto* fade = dynamic_cast<TransitionFade*>(scene);
+    return fade ? fade->getInScene() : scene;
+}
+
 void Director::setNextScene() {
     RefPtr<Scene> incoming = std::move(nextScene_);
     nextScene_ = nullptr;

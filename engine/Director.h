@@ -37,6 +37,10 @@ class Director {
     // A TransitionFade (or any scene) becomes the next running scene at the start of the next frame.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_.get(); }
+    // A scene asked for that takes over at the end of this frame.
+    bool isSceneChangePending() const { return nextScene_ != nullptr; }
+    // The scene that runs once the change under way (asked for, or a fade running) is over.
+    Scene* getSceneAfterChange() const;
 
     // Paused: no actions, no schedules; drawing goes on.
     void pause();

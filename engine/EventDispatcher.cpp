@@ -102,6 +102,12 @@ void EventDispatcher::removeAllEventListeners() {
     touches_.clear();
 }
 
+// No input while scenes change, from the moment a change is asked for: a second tap in the same frame
+// must not ask for another.
+bool EventDispatcher::isAccepting() const {
+    return enabled_ && !Director::getInstance()->isSceneChangePending();
+}
+
 bool EventDispatcher::isDeliverable(const EventListener* listener) const {
     if (listener->removed_ || !listener->enabled_ || !listener->checkAvailable()) return false;
     const Node* node = listener->node_;
@@ -183,7 +189,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
     }
     Touch* touch = found->second;
     touch->retain();
-    if (enabled_) {
+    if (isAccepting()) {
         Trace::getInstance()->write("touch", TraceFields()
                                                  .add("phase", phaseName(phase))
                                                  .add("id", id)
@@ -231,7 +237,7 @@ void EventDispatcher::deliverTouch(TouchPhase phase, Touch* touch) {
 
 void EventDispatcher::deliverToAll(Event::Type type,
                                    const std::function<void(EventListener*, Event*)>& call) {
-    if (!enabled_) return;
+    if (!isAccepting()) return;
     beginDispatch();
     std::vector<EventListener*> ordered = orderedListeners(type);
     Event event(type);

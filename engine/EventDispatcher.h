@@ -43,6 +43,7 @@ class EventDispatcher {
     // Listeners of a type in delivery order, each retained (release with releaseAll).
     std::vector<EventListener*> orderedListeners(Event::Type type);
     void collectSceneGraph(Node* node, const std::vector<Node*>& targets, std::vector<Node*>& out) const;
+    bool isAccepting() const;
     bool isDeliverable(const EventListener* listener) const;
     void deliverTouch(TouchPhase phase, Touch* touch);
     void deliverToAll(Event::Type type, const std::function<void(EventListener*, Event*)>& call);

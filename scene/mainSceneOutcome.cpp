@@ -16,6 +16,14 @@ constexpr float GOAL_CLOSE_SECONDS = 1.0f;
 constexpr float PASS_FADE_SECONDS = 0.5f;
 constexpr float RETRY_FADE_SECONDS = 2.0f;
 constexpr int LAST_LEVEL = 48;
+
+// The player is already on the way out of this level (home tapped while the orange still moved): the
+// level's own outcome must not turn the way out into another screen.
+bool isBeingLeft(const engine::Node* layer) {
+    const engine::Node* root = layer;
+    while (root->getParent()) root = root->getParent();
+    return engine::Director::getInstance()->getSceneAfterChange() != root;
+}
 }  // namespace
 
 void mainSceneLayer::passLevel(Box2DSprite* hero, Box2DSprite*) {
@@ -54,6 +62,7 @@ void mainSceneLayer::switchScene(engine::Node*) {
     GameState::sharedGameState()->recordPass(level, score);
     manager->finalLevelPassed = level == LAST_LEVEL ? 1 : 0;
     manager->passScore = score;
+    if (isBeingLeft(this)) return;
     engine::Scene* next = neighbours::passLevelScene();
     if (!next) {
         engine::log("no level-complete screen");
@@ -69,6 +78,7 @@ void mainSceneLayer::failedLevel(int reason) {
     if (reason == FAILED_OUT_OF_WINDOW) AudioManager::playEffect("audio/failed.mp3");
     if (reason == FAILED_ON_SPIKE) AudioManager::playEffect("audio/rupture.mp3");
     engine::Trace::getInstance()->write("fail", engine::TraceFields().add("reason", reason));
+    if (isBeingLeft(this)) return;
     GameManager* manager = GameManager::sharedGameManager();
     manager->retryAfterFailure = true;
     engine::Scene* retry = scene2();

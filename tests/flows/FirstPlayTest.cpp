@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../acceptance/GameRun.h"
+#include "FlowTrace.h"
 
 namespace {
 
@@ -12,20 +12,6 @@ constexpr int FRAMES = 900;
 constexpr long FADE_FRAMES = 30;
 // The splash asks the host whether to go on every 3 s: the first question comes on frame 179.
 constexpr long FIRST_GO_AHEAD_FRAME = 179;
-
-std::vector<const TraceEvent*> eventsNamed(const std::vector<TraceEvent>& events, const std::string& name) {
-    std::vector<const TraceEvent*> found;
-    for (const TraceEvent& event : events) {
-        if (event.event == name) found.push_back(&event);
-    }
-    return found;
-}
-
-std::vector<std::string> texts(const std::vector<const TraceEvent*>& events, const std::string& field) {
-    std::vector<std::string> values;
-    for (const TraceEvent* event : events) values.push_back(event->text(field));
-    return values;
-}
 
 // One run of the whole flow, read by every test below.
 class FirstPlay : public ::testing::Test {
@@ -68,10 +54,7 @@ TEST_F(FirstPlay, PassesEveryScreenInOrder) {
     EXPECT_EQ(goAhead->number("answer"), 1);
     EXPECT_EQ(scenes[1]->frame, FIRST_GO_AHEAD_FRAME + FADE_FRAMES);
 
-    std::vector<long> levels;
-    for (const TraceEvent* start : eventsNamed(events_, "level_start"))
-        levels.push_back(start->number("level"));
-    EXPECT_EQ(levels, (std::vector<long>{1, 2}));
+    EXPECT_EQ(numbers(eventsNamed(events_, "level_start"), "level"), (std::vector<long>{1, 2}));
     const std::vector<const TraceEvent*> passes = eventsNamed(events_, "pass");
     ASSERT_EQ(passes.size(), 1u);
     EXPECT_EQ(passes[0]->number("level"), 1);
