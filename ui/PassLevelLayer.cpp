@@ -7,8 +7,6 @@
 #include "audio/AudioManager.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerKeyboard.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
@@ -17,6 +15,7 @@
 #include "host/HostBridge.h"
 #include "scene/mainSceneLayer.h"
 #include "ui/SceneChange.h"
+#include "ui/ScreenListeners.h"
 #include "ui/ZoomButton.h"
 
 namespace {
@@ -59,7 +58,7 @@ engine::Scene* PassLevelLayer::scene() {
 
 PassLevelLayer::~PassLevelLayer() {
     engine::log("PassLevelLayer dealloc");
-    if (keyListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener);
+    removeScreenListeners({keyListener.get()});
 }
 
 bool PassLevelLayer::init() {
@@ -96,14 +95,11 @@ void PassLevelLayer::offerInterstitial() {
 }
 
 void PassLevelLayer::listenForBackKey() {
-    auto* listener = engine::EventListenerKeyboard::create();
-    listener->onKeyPressed = [](engine::KeyCode, engine::Event*) {};
-    listener->onKeyReleased = [](engine::KeyCode key, engine::Event*) {
-        if (key == engine::KeyCode::KEY_BACK) fadeToRegisteredScene("menu");
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
-        listener, LISTENER_PRIORITY);
-    keyListener = listener;
+    keyListener = addKeyReleaseListener(
+        [](engine::KeyCode key) {
+            if (key == engine::KeyCode::KEY_BACK) fadeToRegisteredScene("menu");
+        },
+        LISTENER_PRIORITY);
 }
 
 void PassLevelLayer::setupMenu() {

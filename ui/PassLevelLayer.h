@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/EventListener.h"
+#include "engine/EventListenerKeyboard.h"
 #include "engine/Layer.h"
 
 namespace engine {
@@ -32,5 +32,5 @@ class PassLevelLayer : public engine::Layer {
     void listenForBackKey();
     void showScore(const char* image, float y, int score);
 
-    engine::RefPtr<engine::EventListener> keyListener;
+    engine::RefPtr<engine::EventListenerKeyboard> keyListener;
 };

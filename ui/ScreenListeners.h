@@ -8,8 +8,13 @@
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
 
+// A screen's listeners, registered with the screens' fixed priorities (after the menus on the screen) and
+// taken off the dispatcher by removeScreenListeners from the screen's destructor.
+
+using KeyHandler = std::function<void(engine::KeyCode, engine::Event*)>;
+
 // A screen's own touch listener: one touch at a time, swallowing, calling the screen's onTouchBegan,
-// onTouchMoved and onTouchEnded, registered with a fixed priority (after the menus on the screen).
+// onTouchMoved and onTouchEnded.
 template <class Screen>
 engine::RefPtr<engine::EventListenerTouchOneByOne> addScreenTouchListener(Screen* screen, int priority) {
     engine::RefPtr<engine::EventListenerTouchOneByOne> listener =
@@ -29,7 +34,19 @@ engine::RefPtr<engine::EventListenerTouchOneByOne> addScreenTouchListener(Screen
     return listener;
 }
 
-// A keyboard listener that hears key releases only, registered with a fixed priority.
+// A keyboard listener calling `pressed` and `released` (either may be empty).
+engine::RefPtr<engine::EventListenerKeyboard> addKeyListener(KeyHandler pressed, KeyHandler released,
+                                                             int priority);
+
+// A screen's own keyboard listener, calling the screen's keyPressed and keyReleased.
+template <class Screen>
+engine::RefPtr<engine::EventListenerKeyboard> addScreenKeyListener(Screen* screen, int priority) {
+    return addKeyListener(
+        [screen](engine::KeyCode key, engine::Event* event) { screen->keyPressed(key, event); },
+        [screen](engine::KeyCode key, engine::Event* event) { screen->keyReleased(key, event); }, priority);
+}
+
+// A keyboard listener that hears key releases only.
 engine::RefPtr<engine::EventListenerKeyboard> addKeyReleaseListener(
     const std::function<void(engine::KeyCode)>& released, int priority);
 

@@ -16,7 +16,7 @@
 #include "host/HostBridge.h"
 #include "ui/DemoWorld.h"
 #include "ui/SceneChange.h"
-#include "ui/ScreenKeys.h"
+#include "ui/ScreenListeners.h"
 #include "ui/ZoomButton.h"
 
 namespace {
@@ -53,7 +53,7 @@ engine::Scene* mainMenuLayer::scene() {
 mainMenuLayer::~mainMenuLayer() {
     if (roleAnimation) roleAnimation->release();
     world.reset();
-    stopListening(keyListener.get());
+    removeScreenListeners({keyListener.get()});
 }
 
 bool mainMenuLayer::init() {
@@ -79,7 +79,7 @@ bool mainMenuLayer::init() {
     showStars(engine::Vec2(0.92f * win.width, 0.75f * win.height), 0.8f);
     buildDemo();
     schedule([this](float dt) { clockIt(dt); }, CLOCK_INTERVAL, CLOCK_KEY);
-    keyListener = listenToKeys(this, LISTENER_PRIORITY);
+    keyListener = addScreenKeyListener(this, LISTENER_PRIORITY);
     GameManager::sharedGameManager()->geneADWrapper(BANNER);
     if (world) demo::settle(*world);
     return true;

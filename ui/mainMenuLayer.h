@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "engine/EventListener.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
@@ -77,7 +76,7 @@ class mainMenuLayer : public engine::Layer {
     ZoomButton* shopButton = nullptr;
     ZoomButton* shareButton = nullptr;
     engine::Sprite* titleSprite = nullptr;
-    engine::RefPtr<engine::EventListener> keyListener;
+    engine::RefPtr<engine::EventListenerKeyboard> keyListener;
 
   private:
     using Action = void (mainMenuLayer::*)(engine::Ref*);

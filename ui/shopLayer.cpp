@@ -11,7 +11,7 @@
 #include "scene/Box2DSprite.h"
 #include "ui/DemoWorld.h"
 #include "ui/SceneChange.h"
-#include "ui/ScreenKeys.h"
+#include "ui/ScreenListeners.h"
 #include "ui/ZoomButton.h"
 
 namespace {
@@ -52,7 +52,7 @@ engine::Scene* shopLayer::scene() {
 shopLayer::~shopLayer() {
     if (roleAnimation) roleAnimation->release();
     world.reset();
-    stopListening(keyListener.get());
+    removeScreenListeners({keyListener.get()});
 }
 
 bool shopLayer::init() {
@@ -75,7 +75,7 @@ bool shopLayer::init() {
     showRopeSkin(GameState::sharedGameState()->ropeSkinInUse());
     refreshRopeMarker();
     schedule([this](float dt) { clockIt(dt); }, CLOCK_INTERVAL, CLOCK_KEY);
-    keyListener = listenToKeys(this, LISTENER_PRIORITY);
+    keyListener = addScreenKeyListener(this, LISTENER_PRIORITY);
     offerVideos();
     demo::settle(*world);
     return true;

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "engine/EventListener.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Layer.h"
 #include "engine/ParallaxNode.h"
@@ -73,7 +72,7 @@ class shopLayer : public engine::Layer {
     Box2DSprite* role = nullptr;
     engine::Animation* roleAnimation = nullptr;  // retained
     engine::Sprite* dressMarker = nullptr;
-    engine::RefPtr<engine::EventListener> keyListener;
+    engine::RefPtr<engine::EventListenerKeyboard> keyListener;
 
   private:
     using Action = void (shopLayer::*)(engine::Ref*);

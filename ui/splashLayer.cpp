@@ -66,8 +66,7 @@ void splashLayer::resetTapsForNewLaunch() {
 }
 
 splashLayer::~splashLayer() {
-    if (touchListener)
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener.get());
+    removeScreenListeners({touchListener.get()});
 }
 
 bool splashLayer::init() {
