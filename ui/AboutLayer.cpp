@@ -10,6 +10,7 @@
 #include "host/HostBridge.h"
 #include "ui/SceneChange.h"
 #include "ui/ScreenListeners.h"
+#include "ui/ScreenScene.h"
 #include "ui/ZoomButton.h"
 
 namespace {
@@ -39,10 +40,7 @@ engine::Label* greyText(const std::string& text) {
 }  // namespace
 
 engine::Scene* AboutLayer::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    AboutLayer* layer = AboutLayer::create();
-    if (layer) scene->addChild(layer);
-    return scene;
+    return sceneWithScreen<AboutLayer>();
 }
 
 std::string AboutLayer::versionLine() {

@@ -16,6 +16,7 @@
 #include "scene/mainSceneLayer.h"
 #include "ui/SceneChange.h"
 #include "ui/ScreenListeners.h"
+#include "ui/ScreenScene.h"
 #include "ui/ZoomButton.h"
 
 namespace {
@@ -51,9 +52,7 @@ ZoomButton* localizedButton(const char* normal, const char* pressed, const engin
 }  // namespace
 
 engine::Scene* PassLevelLayer::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (PassLevelLayer* layer = PassLevelLayer::create()) scene->addChild(layer);
-    return scene;
+    return sceneWithScreen<PassLevelLayer>();
 }
 
 PassLevelLayer::~PassLevelLayer() {

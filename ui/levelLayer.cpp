@@ -10,6 +10,7 @@
 #include "engine/Menu.h"
 #include "ui/SceneChange.h"
 #include "ui/ScreenListeners.h"
+#include "ui/ScreenScene.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ const engine::Vec2 FIXED_ON_SCREEN(0, 0);
 }  // namespace
 
 engine::Scene* levelLayer::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    levelLayer* layer = levelLayer::create();
-    if (layer) scene->addChild(layer);
-    return scene;
+    return sceneWithScreen<levelLayer>();
 }
 
 levelLayer::~levelLayer() {

@@ -17,6 +17,7 @@
 #include "ui/DemoWorld.h"
 #include "ui/SceneChange.h"
 #include "ui/ScreenListeners.h"
+#include "ui/ScreenScene.h"
 #include "ui/ZoomButton.h"
 
 namespace {
@@ -45,9 +46,7 @@ engine::Size winSize() {
 
 engine::Scene* mainMenuLayer::scene() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    engine::Scene* scene = engine::Scene::create();
-    if (mainMenuLayer* layer = mainMenuLayer::create()) scene->addChild(layer);
-    return scene;
+    return sceneWithScreen<mainMenuLayer>();
 }
 
 mainMenuLayer::~mainMenuLayer() {

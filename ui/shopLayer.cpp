@@ -12,6 +12,7 @@
 #include "ui/DemoWorld.h"
 #include "ui/SceneChange.h"
 #include "ui/ScreenListeners.h"
+#include "ui/ScreenScene.h"
 #include "ui/ZoomButton.h"
 
 namespace {
@@ -44,9 +45,7 @@ int wornDress() {
 }  // namespace
 
 engine::Scene* shopLayer::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (shopLayer* layer = shopLayer::create()) scene->addChild(layer);
-    return scene;
+    return sceneWithScreen<shopLayer>();
 }
 
 shopLayer::~shopLayer() {

@@ -15,6 +15,7 @@
 #include "host/HostBridge.h"
 #include "ui/SceneChange.h"
 #include "ui/ScreenListeners.h"
+#include "ui/ScreenScene.h"
 
 namespace {
 
@@ -51,10 +52,7 @@ void addPicture(engine::Node* parent, const char* file, const engine::Vec2& posi
 }  // namespace
 
 engine::Scene* splashLayer::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    splashLayer* layer = splashLayer::create();
-    if (layer) scene->addChild(layer);
-    return scene;
+    return sceneWithScreen<splashLayer>();
 }
 
 int splashLayer::tapsSinceLaunch() {
