@@ -56,3 +56,11 @@ class Box2DSprite : public engine::Sprite {
 
 // True when a touching contact of `body` joins it to a body whose sprite has `kind`.
 bool isBodyCollidingWithObjectType(b2Body* body, int kind);
+
+// Calls `visit(body, sprite)` for each body of the world that carries a sprite, in the world's order.
+template <class Visit>
+void forEachBodySprite(b2World& world, Visit&& visit) {
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        if (Box2DSprite* sprite = Box2DSprite::fromBody(body)) visit(*body, *sprite);
+    }
+}

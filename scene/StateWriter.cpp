@@ -47,11 +47,11 @@ const char* outcomeName(mainSceneLayer::Outcome outcome) {
     }
 }
 
-std::string bodyJson(b2Body* body, const Box2DSprite& sprite) {
+std::string bodyJson(const b2Body& body, const Box2DSprite& sprite) {
     std::string json = "{\"kind\":" + std::to_string(sprite.kind());
-    json += ",\"x\":" + number(body->GetPosition().x * PTM) + ",\"y\":" + number(body->GetPosition().y * PTM);
-    json += ",\"angle\":" + number(body->GetAngle());
-    json += ",\"type\":\"" + std::string(typeName(body->GetType())) + "\"";
+    json += ",\"x\":" + number(body.GetPosition().x * PTM) + ",\"y\":" + number(body.GetPosition().y * PTM);
+    json += ",\"angle\":" + number(body.GetAngle());
+    json += ",\"type\":\"" + std::string(typeName(body.GetType())) + "\"";
     if (sprite.kind() == Kind::HERO) {
         json += ",\"ropeCount\":" + std::to_string(sprite.ropeCount);
         json += ",\"faceState\":" + std::to_string(sprite.faceState);
@@ -73,13 +73,11 @@ std::string sceneStateJson(mainSceneLayer& layer) {
     json += ",\"score\":" + std::to_string(neighbours::hudScore(layer.hud));
     json += ",\"bodies\":[";
     bool first = true;
-    for (b2Body* body = layer.world->GetBodyList(); body; body = body->GetNext()) {
-        const Box2DSprite* sprite = Box2DSprite::fromBody(body);
-        if (!sprite) continue;
+    forEachBodySprite(*layer.world, [&](b2Body& body, const Box2DSprite& sprite) {
         if (!first) json += ",";
-        json += bodyJson(body, *sprite);
+        json += bodyJson(body, sprite);
         first = false;
-    }
+    });
     return json + "]}";
 }
 

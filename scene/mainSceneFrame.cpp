@@ -42,10 +42,8 @@ void mainSceneLayer::worldStep(float dt) {
 void mainSceneLayer::update(float dt) {
     worldStep(dt);
     handleCollision();
-    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        Box2DSprite* sprite = Box2DSprite::fromBody(body);
-        if (sprite) syncSpriteAndBody(body, sprite);
-    }
+    forEachBodySprite(*world,
+                      [this](b2Body& body, Box2DSprite& sprite) { syncSpriteAndBody(&body, &sprite); });
 }
 
 void mainSceneLayer::syncSpriteAndBody(b2Body* body, Box2DSprite* sprite) {

@@ -100,10 +100,9 @@ void mainSceneLayer::clockIt(float) {
 }
 
 void mainSceneLayer::slowRoleSpeed() {
-    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        Box2DSprite* sprite = Box2DSprite::fromBody(body);
-        if (body->GetType() == b2_staticBody || !sprite || sprite->kind() != Kind::HERO) continue;
-        body->SetLinearVelocity(HERO_DAMPING * body->GetLinearVelocity());
-        body->SetAngularVelocity(HERO_DAMPING * body->GetAngularVelocity());
-    }
+    forEachBodySprite(*world, [](b2Body& body, const Box2DSprite& sprite) {
+        if (body.GetType() == b2_staticBody || sprite.kind() != Kind::HERO) return;
+        body.SetLinearVelocity(HERO_DAMPING * body.GetLinearVelocity());
+        body.SetAngularVelocity(HERO_DAMPING * body.GetAngularVelocity());
+    });
 }

@@ -79,15 +79,13 @@ void mainMenuLayer::createRope(engine::Vec2 anchorPosition, Box2DSprite* anchor,
 void mainMenuLayer::update(float dt) {
     if (!world) return;
     demo::advance(*world, stepAccumulator(), dt);
-    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        Box2DSprite* sprite = Box2DSprite::fromBody(body);
-        if (!sprite) continue;
-        demo::placeOnBody(sprite, *body);
-        if (sprite->kind() != Kind::HERO) continue;
-        for (engine::Sprite* dress : {sprite->glassesSprite, sprite->headphoneSprite}) {
-            if (dress) demo::placeOnBody(dress, *body);
+    forEachBodySprite(*world, [](const b2Body& body, Box2DSprite& sprite) {
+        demo::placeOnBody(&sprite, body);
+        if (sprite.kind() != Kind::HERO) return;
+        for (engine::Sprite* dress : {sprite.glassesSprite, sprite.headphoneSprite}) {
+            if (dress) demo::placeOnBody(dress, body);
         }
-    }
+    });
 }
 
 // A push along the swing keeps the demo going; the hero blinks with it.

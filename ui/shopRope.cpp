@@ -73,12 +73,10 @@ void shopLayer::clockIt(float) {
 void shopLayer::update(float dt) {
     if (!world) return;
     demo::advance(*world, stepAccumulator(), dt);
-    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        Box2DSprite* sprite = Box2DSprite::fromBody(body);
-        if (!sprite) continue;
-        engine::Node* shown = sprite->kind() == Kind::ROPE_SEGMENT ? sprite->getPlankCopy(ropeIndex) : sprite;
-        if (shown) demo::placeOnBody(shown, *body);
-    }
+    forEachBodySprite(*world, [this](const b2Body& body, Box2DSprite& sprite) {
+        engine::Node* shown = sprite.kind() == Kind::ROPE_SEGMENT ? sprite.getPlankCopy(ropeIndex) : &sprite;
+        if (shown) demo::placeOnBody(shown, body);
+    });
 }
 
 void shopLayer::showRopeSkin(int index) {

@@ -257,14 +257,13 @@ TEST_F(DemoTest, TheRopeWearsTheStoredSkinAndTheHeroItsDress) {
         state->wearHeadphones = c.headphones;
         mainMenuLayer* menu = openMenu();
         ASSERT_NE(menu, nullptr);
-        engine::Texture2D* skin = engine::TextureCache::getInstance()->addImage(c.image);
+        engine::Texture2D* skin = texture(c.image);
         int segments = 0;
-        for (b2Body* body = menu->world->GetBodyList(); body; body = body->GetNext()) {
-            Box2DSprite* sprite = Box2DSprite::fromBody(body);
-            if (!sprite || sprite->kind() != Kind::ROPE_SEGMENT) continue;
+        forEachBodySprite(*menu->world, [&](b2Body&, Box2DSprite& sprite) {
+            if (sprite.kind() != Kind::ROPE_SEGMENT) return;
             ++segments;
-            EXPECT_EQ(sprite->getTexture(), skin);
-        }
+            EXPECT_EQ(sprite.getTexture(), skin);
+        });
         EXPECT_EQ(segments, 20);
         EXPECT_EQ(menu->role->glassesSprite->isVisible(), c.glasses == 1);
         EXPECT_EQ(menu->role->headphoneSprite->isVisible(), c.headphones == 1);

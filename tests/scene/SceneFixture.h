@@ -59,10 +59,9 @@ class SceneTest : public HeadlessGame {
 
     static std::vector<Box2DSprite*> spritesOfKind(mainSceneLayer* layer, int kind) {
         std::vector<Box2DSprite*> found;
-        for (b2Body* body = layer->world->GetBodyList(); body; body = body->GetNext()) {
-            Box2DSprite* sprite = Box2DSprite::fromBody(body);
-            if (sprite && sprite->kind() == kind) found.push_back(sprite);
-        }
+        forEachBodySprite(*layer->world, [&](b2Body&, Box2DSprite& sprite) {
+            if (sprite.kind() == kind) found.push_back(&sprite);
+        });
         return found;
     }
 
