@@ -16,13 +16,27 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-void FileUtils::setPackageRoot(const std::string& root) { packageRoot_ = root; }
+void FileUtils::setPackageRoot(const std::string& root) {
+    packageRoot_ = root;
+    foundInPackage_.clear();
+}
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_ = paths;
+    foundInPackage_.clear();
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
     if (filename[0] == '/') return isFileExist(filename) ? filename : "";
+    auto known = foundInPackage_.find(filename);
+    if (known != foundInPackage_.end()) return known->second;
+    std::string found = findInPackage(filename);
+    if (!found.empty()) foundInPackage_.emplace(filename, found);
+    return found;
+}
+
+std::string FileUtils::findInPackage(const std::string& filename) const {
     for (const std::string& dir : searchPaths_) {
         std::string candidate = packageRoot_ + "/" + dir + "/" + filename;
         if (isFileExist(candidate)) return candidate;
@@ -74,7 +88,9 @@ bool FileUtils::createDirectory(const std::string& path) const {
     return (mkdir(path.c_str(), 0755) == 0 || errno == EEXIST) && isDirectoryExist(path);
 }
 
-bool FileUtils::removeFile(const std::string& path) const { return unlink(path.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& path) const {
+    return unlink(path.c_str()) == 0;
+}
 
 bool FileUtils::getContents(const std::string& path, std::string* contents) const {
     FILE* file = std::fopen(path.c_str(), "rb");

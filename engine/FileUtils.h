@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 // Package files (read through the search path) and the writable directory.
 class FileUtils {
-public:
+  public:
     static FileUtils* getInstance();
 
     // Root of the package, e.g. ".../Resources"; search paths are relative to it.
@@ -34,9 +35,13 @@ public:
 
     static std::string defaultWritablePath();
 
-private:
+  private:
+    std::string findInPackage(const std::string& filename) const;
+
     std::string packageRoot_;
     std::vector<std::string> searchPaths_;
+    // Package files found through the search path; the package does not change while the game runs.
+    mutable std::unordered_map<std::string, std::string> foundInPackage_;
     std::string writablePath_;
     bool writableChecked_ = false;
 };

@@ -69,7 +69,12 @@ TTF_Font* LabelRasterizer::font(const std::string& path, int pixelSize) {
         initialised_ = true;
     }
     TTF_Font* opened = path.empty() || pixelSize <= 0 ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
-    if (!opened) log("can not open font %s at size %d", path.c_str(), pixelSize);
+    if (opened) {
+        // Light hinting skips the font's bytecode, which otherwise runs again for every glyph of every label.
+        TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+    } else {
+        log("can not open font %s at size %d", path.c_str(), pixelSize);
+    }
     fonts_.push_back({path, pixelSize, opened});
     return opened;
 }

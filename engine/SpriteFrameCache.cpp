@@ -73,17 +73,23 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    PlistValue root;
-    if (!loadPropertyListFile(plist, &root)) return false;
-    Texture2D* texture = TextureCache::getInstance()->addImage(textureFileFor(root, plist));
-    return texture && addFramesFromDictionary(root, texture);
+    return addSheetOnce(plist, "");
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    return addSheetOnce(plist, textureFile);
+}
+
+bool SpriteFrameCache::addSheetOnce(const std::string& plist, const std::string& textureFile) {
+    const std::string key = plist + "\n" + textureFile;
+    if (loadedSheets_.count(key)) return true;
     PlistValue root;
     if (!loadPropertyListFile(plist, &root)) return false;
-    Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
-    return texture && addFramesFromDictionary(root, texture);
+    const std::string image = textureFile.empty() ? textureFileFor(root, plist) : textureFile;
+    Texture2D* texture = TextureCache::getInstance()->addImage(image);
+    if (!texture || !addFramesFromDictionary(root, texture)) return false;
+    loadedSheets_.insert(key);
+    return true;
 }
 
 bool SpriteFrameCache::addFramesFromDictionary(const PlistValue& root, Texture2D* texture) {
@@ -112,11 +118,13 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     frames_.erase(name);
+    loadedSheets_.clear();
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
     auto frames = std::move(frames_);
     frames_.clear();
+    loadedSheets_.clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Ref.h"
 #include "engine/SpriteFrame.h"
@@ -29,7 +30,11 @@ class SpriteFrameCache {
 
   private:
     bool addFramesFromDictionary(const PlistValue& root, Texture2D* texture);
+    // A sheet is read once; every level asks for the hero's faces again.
+    bool addSheetOnce(const std::string& plist, const std::string& textureFile);
+
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
+    std::unordered_set<std::string> loadedSheets_;
 };
 
 }  // namespace engine

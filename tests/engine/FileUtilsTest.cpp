@@ -20,6 +20,14 @@ TEST(FileUtils, SearchPathFindsPackageFiles) {
     files.setPackageRoot(SWINGBERRY_RESOURCES);
     files.setSearchPaths({"no-such-set"});
     EXPECT_EQ(files.fullPathForFilename("no-such-file.png"), "");
+
+    // A lookup remembered for one resource set is not served after the set changes.
+    const std::string root = SWINGBERRY_RESOURCES;
+    files.setSearchPaths({"iphone", "ipad"});
+    EXPECT_EQ(files.fullPathForFilename("orange.png"), root + "/iphone/orange.png");
+    EXPECT_EQ(files.fullPathForFilename("orange.png"), root + "/iphone/orange.png");
+    files.setSearchPaths({"ipad"});
+    EXPECT_EQ(files.fullPathForFilename("orange.png"), root + "/ipad/orange.png");
 }
 
 TEST(Trace, QuotesControlCharacters) {

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "EngineFixture.h"
 
 namespace {
@@ -146,6 +148,23 @@ TEST_F(SpriteSheetTest, FramesComeFromTheSheetAndDrawTheirRegion) {
     plain->setSpriteFrame("trimmed.png");
     EXPECT_EQ(plain->getContentSize(), Size(30, 10));
     EXPECT_TRUE(plain->isFrameDisplayed(cache->getSpriteFrameByName("trimmed.png")));
+}
+
+TEST_F(SpriteSheetTest, SheetIsReadOnceUntilItsFramesAreRemoved) {
+    writeAtlas(dir().file("atlas.png"));
+    writeText("sheet.plist", kSheet);
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+    // The file going away does not matter to a sheet already read...
+    std::remove(dir().file("sheet.plist").c_str());
+    EXPECT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+    EXPECT_EQ(cache->getSpriteFrameCount(), 3u);
+    // ...but once a frame is removed the sheet is read again, and now it is missing.
+    cache->removeSpriteFrameByName("plain.png");
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("sheet.plist"));
+    writeText("sheet.plist", kSheet);
+    EXPECT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+    EXPECT_NE(cache->getSpriteFrameByName("plain.png"), nullptr);
 }
 
 TEST_F(SpriteSheetTest, BrokenSheetsAreRefused) {
