@@ -84,6 +84,10 @@ class CutGesture : public Gesture {
   private:
     bool begin(long frame, const SceneProbe& probe, InputSink& sink) {
         start_ = frame;
+        if (points_.empty()) {
+            failed_ = true;
+            return true;
+        }
         std::vector<RopeView> ropes = probe.ropes();
         for (const RopeView& rope : ropes) {
             bool target = std::find(points_.begin(), points_.end(), rope.point) != points_.end();
@@ -254,18 +258,29 @@ class TiltGesture : public Gesture {
     int done_ = 0;
 };
 
+// Waits `frames` frames, or with untilChange only until a rope grows or goes or a reward is taken.
 class WaitGesture : public Gesture {
   public:
-    explicit WaitGesture(int frames) : frames_(frames) {}
-    bool step(long, const SceneProbe&, InputSink&) override { return ++done_ >= frames_; }
+    WaitGesture(int frames, bool untilChange) : frames_(frames), untilChange_(untilChange) {}
+
+    bool step(long, const SceneProbe& probe, InputSink&) override {
+        Box2DSprite* hero = probe.hero();
+        int state = (hero ? hero->ropeCount : -1) * 1000 + probe.layer()->rewardsCollected;
+        if (done_ == 0) state_ = state;
+        if (untilChange_ && state != state_) return true;
+        return ++done_ >= frames_;
+    }
+
     Kind kind() const override { return Kind::Wait; }
     std::string describe(const SceneProbe&) const override {
-        return "wait " + std::to_string(frames_) + " frames";
+        return (untilChange_ ? "wait for a change, at most " : "wait ") + std::to_string(frames_) + " frames";
     }
 
   private:
     int frames_;
+    bool untilChange_;
     int done_ = 0;
+    int state_ = 0;
 };
 
 }  // namespace
@@ -282,8 +297,8 @@ std::unique_ptr<Gesture> makeTilt(float ax, float ay, int frames) {
     return std::make_unique<TiltGesture>(ax, ay, frames);
 }
 
-std::unique_ptr<Gesture> makeWait(int frames) {
-    return std::make_unique<WaitGesture>(frames);
+std::unique_ptr<Gesture> makeWait(int frames, bool untilChange) {
+    return std::make_unique<WaitGesture>(frames, untilChange);
 }
 
 std::string framePlaceOf(const SceneProbe& probe, const Box2DSprite* point) {

@@ -40,7 +40,8 @@ std::unique_ptr<Gesture> makeCut(std::vector<Box2DSprite*> points, CutPlace plac
 std::unique_ptr<Gesture> makeDrag(Box2DSprite* slider, float along, float speed);
 // `frames` accelerometer readings of (ax, ay) g, one a frame.
 std::unique_ptr<Gesture> makeTilt(float ax, float ay, int frames);
-std::unique_ptr<Gesture> makeWait(int frames);
+// Waits `frames` frames; with untilChange, only until a rope grows or goes or a reward is taken.
+std::unique_ptr<Gesture> makeWait(int frames, bool untilChange);
 
 // "(0.50, 0.80)": where a rope point was placed, as fractions of the level frame.
 std::string framePlaceOf(const SceneProbe& probe, const Box2DSprite* point);

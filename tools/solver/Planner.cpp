@@ -17,13 +17,20 @@ namespace {
 
 // A hint label belongs to the rope point it stands on or beside.
 constexpr float LABEL_REACH = 60.0f / PTM;
-// Cuts are tried now and after these waits, to catch a swing at the right moment.
-constexpr int CUT_WAITS[] = {0, 8, 15, 23, 30, 45, 60, 90};
+// Cuts of a swinging hero are tried now and after these waits, to catch the swing at the right moment;
+// a hero at rest is cut at once, or, where spikes and boards move, after the longer waits.
+constexpr int SWING_CUT_WAITS[] = {0, 8, 15, 23, 30, 45, 60, 90};
+constexpr int CALM_CUT_WAITS[] = {0};
+constexpr int TIMED_CUT_WAITS[] = {0, 30, 60, 90};
+constexpr float CALM_SPEED = 0.2f;
 constexpr float DRAG_STOPS[] = {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f};
 constexpr float DRAG_SPEED = 12.0f;
 constexpr float FAST_DRAG_SPEED = 40.0f;
 constexpr int TILT_FRAMES[] = {8, 20};
 constexpr int PLAIN_WAITS[] = {30, 90};
+constexpr int LONGEST_WAIT = 600;
+// A slider that holds the hero or whose rail passes this close to it is tried at more places.
+constexpr float SLIDER_REACH = 140.0f / PTM;
 
 std::set<int> stepsOf(const char* text) {
     std::set<int> out;
@@ -48,6 +55,15 @@ bool labelFits(const char* text, const SceneProbe& probe, Box2DSprite* point) {
         return rail.axis.y > 0.1f && (right ? rail.axis.x > 0.1f : rail.axis.x < -0.1f);
     }
     return false;
+}
+
+float distanceToRail(const RailView& rail, const b2Vec2& p) {
+    float t = std::max(-rail.halfLength, std::min(rail.halfLength, b2Dot(p - rail.origin, rail.axis)));
+    return b2Distance(p, rail.pointAt(t));
+}
+
+bool worthDragging(const RailView& rail, const Box2DSprite* hero) {
+    return rail.slider->tiedTo == hero || distanceToRail(rail, hero->body->GetPosition()) < SLIDER_REACH;
 }
 
 uint64_t mix(uint64_t h, int64_t v) {
@@ -81,20 +97,18 @@ void HintPlan::build(int level, const SceneProbe& probe) {
     }
 }
 
-bool HintPlan::isNext(Box2DSprite* object) const {
-    auto found = steps_.find(object);
-    return found != steps_.end() && found->second.count(next_);
-}
-
 int HintPlan::credit(Box2DSprite* object) {
     auto found = steps_.find(object);
     if (found == steps_.end()) return 0;
     const std::set<int>& steps = found->second;
+    int earned = 1;
     if (!steps.count(next_)) {
+        // Working ahead of the plan earns nothing but lets it follow from there.
         auto later = steps.upper_bound(next_);
         if (later == steps.end()) return 0;
         next_ = *later;
         doneThisStep_.clear();
+        earned = 0;
     }
     doneThisStep_.insert(object);
     bool stepDone = std::all_of(steps_.begin(), steps_.end(), [this](const auto& entry) {
@@ -104,50 +118,71 @@ int HintPlan::credit(Box2DSprite* object) {
         ++next_;
         doneThisStep_.clear();
     }
-    return 1;
+    return earned;
 }
 
-double scoreOf(const Outcome& o) {
-    if (o.passed) return 1e9;
+std::vector<Box2DSprite*> HintPlan::nextObjects() const {
+    std::vector<Box2DSprite*> out;
+    for (const auto& entry : steps_) {
+        if (entry.second.count(next_) && !doneThisStep_.count(entry.first)) out.push_back(entry.first);
+    }
+    return out;
+}
+
+double priorityOf(const Outcome& o, int depth) {
     double score =
-        1000.0 * o.rewardsAtNode + 700.0 * o.rewardsAhead + 150.0 * o.hintCredit + 60.0 * o.newPoints;
-    score -= std::min(o.closest, 1000.0f);
+        1000.0 * o.rewards + 700.0 * o.rewardsAhead + 150.0 * o.hintCredit + 60.0 * o.pointsReached;
+    score -= 0.5 * std::min(o.closest, 1000.0f) + 0.5 * std::min(o.closestHint, 1000.0f);
     if (o.failsAhead) score -= 400.0;
-    return score - 0.05 * double(o.frames);
+    return score - 0.05 * double(o.frame) + 10.0 * depth;
 }
 
-std::vector<Candidate> candidatesFor(const SceneProbe& probe, const HintPlan& plan) {
-    std::vector<Candidate> out;
-    auto add = [&out](int wait, std::unique_ptr<Gesture> g) { out.push_back(Candidate{wait, std::move(g)}); };
+std::vector<Move> movesFrom(const SceneProbe& probe) {
+    std::vector<Move> out;
     Box2DSprite* hero = probe.hero();
     if (!hero) return out;
-    std::vector<RopeView> ropes = probe.ropes();
-    std::vector<Box2DSprite*> tied;
-    for (const RopeView& rope : ropes) {
-        if (rope.point) tied.push_back(rope.point);
+    std::vector<Box2DSprite*> points = probe.ropePoints();
+    auto indexOf = [&points](Box2DSprite* p) {
+        return int(std::find(points.begin(), points.end(), p) - points.begin());
+    };
+    std::vector<int> tied;
+    for (const RopeView& rope : probe.ropes()) {
+        if (rope.point) tied.push_back(indexOf(rope.point));
     }
-    for (int wait : CUT_WAITS) {
-        for (Box2DSprite* point : tied) add(wait, makeCut({point}, CutPlace::NearHero));
-        if (tied.size() > 1) add(wait, makeCut(tied, CutPlace::NearHero));
+    const bool calm = hero->body->GetLinearVelocity().Length() < CALM_SPEED;
+    const bool timed = probe.hasMovingObjects();
+    std::vector<int> waits = !calm ? std::vector<int>(std::begin(SWING_CUT_WAITS), std::end(SWING_CUT_WAITS))
+                             : timed
+                                 ? std::vector<int>(std::begin(TIMED_CUT_WAITS), std::end(TIMED_CUT_WAITS))
+                                 : std::vector<int>(std::begin(CALM_CUT_WAITS), std::end(CALM_CUT_WAITS));
+    for (int wait : waits) {
+        for (int point : tied) out.push_back(cutMove(wait, {point}));
+        if (tied.size() > 1) out.push_back(cutMove(wait, tied));
     }
     for (const RailView& rail : probe.rails()) {
+        bool near = worthDragging(rail, hero);
         float now = rail.along();
         for (float stop : DRAG_STOPS) {
+            if (!near && std::fabs(stop) == 0.5f) continue;
             float along = stop * rail.halfLength;
             if (std::fabs(along - now) < 0.2f * rail.halfLength) continue;
-            add(0, makeDrag(rail.slider, along, DRAG_SPEED));
-            if (std::fabs(stop) == 1.0f) add(0, makeDrag(rail.slider, along, FAST_DRAG_SPEED));
+            out.push_back(dragMove(indexOf(rail.slider), along, DRAG_SPEED));
+            if (near && std::fabs(stop) == 1.0f)
+                out.push_back(dragMove(indexOf(rail.slider), along, FAST_DRAG_SPEED));
         }
     }
     if (hero->ropeCount > 0) {
         bool vertical = probe.layer()->world->GetGravity().y != 0;
         for (int frames : TILT_FRAMES) {
-            for (float side : {1.0f, -1.0f})
-                add(0, vertical ? makeTilt(side, 0, frames) : makeTilt(0, side, frames));
+            for (float side : {1.0f, -1.0f}) {
+                out.push_back(vertical ? tiltMove(side, 0, frames) : tiltMove(0, side, frames));
+            }
         }
     }
-    for (int wait : PLAIN_WAITS) add(wait, makeWait(1));
-    (void)plan;
+    // Waiting changes nothing for a hero at rest among things that do not move.
+    if (calm && !timed && hero->ropeCount > 0) return out;
+    for (int wait : PLAIN_WAITS) out.push_back(waitMove(wait, 1, false));
+    out.push_back(waitMove(0, LONGEST_WAIT, true));
     return out;
 }
 

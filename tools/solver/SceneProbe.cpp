@@ -123,6 +123,14 @@ Box2DSprite* SceneProbe::sliderUnder(const engine::Vec2& window) const {
     return query.fixture ? Box2DSprite::fromBody(query.fixture->GetBody()) : nullptr;
 }
 
+bool SceneProbe::hasMovingObjects() const {
+    for (b2Body* body = layer_->world->GetBodyList(); body; body = body->GetNext()) {
+        Box2DSprite* s = Box2DSprite::fromBody(body);
+        if (s && s->slideJoint) return true;
+    }
+    return false;
+}
+
 bool SceneProbe::passed() const {
     return layer_->outcome == mainSceneLayer::Outcome::Passed;
 }

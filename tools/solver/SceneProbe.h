@@ -46,6 +46,8 @@ class SceneProbe {
     engine::Vec2 toWindow(const b2Vec2& metres) const;
     // The slider a touch at this window point would grab, or null.
     Box2DSprite* sliderUnder(const engine::Vec2& window) const;
+    // Whether spikes or boards slide back and forth, so that when to act matters even at rest.
+    bool hasMovingObjects() const;
     bool passed() const;
     bool failed() const;
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/solver/ForkSearch.h"
 #include "tools/solver/LevelSession.h"
+#include "tools/solver/Search.h"
 
 namespace {
 
@@ -47,6 +47,6 @@ int main(int argc, char** argv) {
     solver::SessionOptions session;
     session.level = settings.level;
     session.dataDir = dataDir;
-    solver::ForkSearch search(settings);
+    solver::Search search(settings);
     return solver::runLevelSession(session, [&search](long frame) { search.onFrame(frame); });
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tools/solver/Gestures.h"
+#include "tools/solver/SceneProbe.h"
+
+namespace solver {
+
+// One move of a solution, in a form that a process can hand to another: rope points and sliders by their
+// index in placement order (SceneProbe::ropePoints), so that a path of moves can be replayed from the
+// start of the level.
+struct Move {
+    static constexpr int MAX_OBJECTS = 4;
+    Gesture::Kind kind = Gesture::Kind::Wait;
+    int waitFrames = 0;  // before the gesture starts
+    int objects[MAX_OBJECTS] = {-1, -1, -1, -1};
+    int objectCount = 0;
+    CutPlace place = CutPlace::NearHero;
+    float along = 0;  // drag: metres from the rail's centre
+    float speed = 0;  // drag: design units a frame
+    float ax = 0, ay = 0;
+    int frames = 0;  // tilt readings, or the longest wait
+    bool untilChange = false;
+};
+
+Move cutMove(int wait, const std::vector<int>& points);
+Move dragMove(int slider, float along, float speed);
+Move tiltMove(float ax, float ay, int frames);
+Move waitMove(int wait, int frames, bool untilChange);
+
+// A short form for logs: "cut 0+15", "drag 2 to 0.50 at 12", "tilt 1.00 0.00 x8", "wait 30".
+std::string shortText(const Move& move);
+
+std::unique_ptr<Gesture> gestureFor(const Move& move, const SceneProbe& probe);
+
+}  // namespace solver

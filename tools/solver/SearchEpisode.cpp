@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "scene/Box2DSprite.h"
+#include "scene/ObjectKind.h"
+#include "scene/mainSceneLayer.h"
+#include "tools/solver/LevelSession.h"
+#include "tools/solver/Search.h"
+
+namespace solver {
+
+namespace {
+// After a cut, the next state is the hero held by a rope again and swinging no more (or lying still, or
+// after a long fall). Acting from calm states keeps a solution from hanging on the chaotic details of a
+// rope that has just grown, which differ in their last bits between window heights.
+constexpr int CALM_FRAMES = 10;
+constexpr float CALM_SPEED = 0.2f;
+constexpr int RESTING_FRAMES = 30;
+constexpr float RESTING_SPEED = 0.3f;
+constexpr int LONGEST_FALL = 360;
+constexpr int LONGEST_SWING = 300;
+}  // namespace
+
+Search::Search(SearchSettings settings) : settings_(std::move(settings)) {}
+
+void Search::onFrame(long frame) {
+    mainSceneLayer* layer = runningLevelLayer();
+    if (!layer) {
+        outcome_.failed = true;
+        finish();
+    }
+    SceneProbe probe(layer);
+    if (phase_ == Phase::Start) {
+        if (frame < settings_.firstFrame) return;
+        plan_.build(settings_.level, probe);
+        for (Box2DSprite* point : probe.ropePoints()) {
+            if (point->tiedTo) everTied_.insert(point);
+        }
+        coordinate(frame, probe);
+    }
+    if (probe.passed()) succeed(frame);
+    if (probe.failed()) {
+        (phase_ == Phase::Lookahead ? outcome_.failsAhead : outcome_.failed) = true;
+        finish();
+    }
+    track(probe);
+    step(frame, probe);
+}
+
+void Search::step(long frame, const SceneProbe& probe) {
+    switch (phase_) {
+        case Phase::Waiting:
+        case Phase::Acting:
+            act(frame, probe);
+            break;
+        case Phase::Settling:
+            if (settled(probe)) reachedState(frame, probe);
+            break;
+        case Phase::Lookahead:
+            if (--lookaheadLeft_ <= 0) finish();
+            break;
+        case Phase::Start:
+            break;
+    }
+}
+
+void Search::startMove(const SceneProbe& probe) {
+    gesture_ = gestureFor(path_[nextMove_], probe);
+    waitLeft_ = path_[nextMove_].waitFrames;
+    phase_ = Phase::Waiting;
+    settled_ = caught_ = calm_ = slow_ = 0;
+}
+
+void Search::act(long frame, const SceneProbe& probe) {
+    if (phase_ == Phase::Waiting) {
+        if (waitLeft_-- > 0) return;
+        phase_ = Phase::Acting;
+        if (gesture_->kind() != Gesture::Kind::Wait) {
+            char when[32];
+            std::snprintf(when, sizeof when, " at %.2f s", double(frame) / 60.0);
+            sink_.note(gesture_->describe(probe) + when);
+        }
+    }
+    if (!gesture_->step(frame, probe, sink_)) return;
+    if (gesture_->failed()) {
+        outcome_.failed = true;
+        finish();
+    }
+    for (Box2DSprite* object : gesture_->objects()) hintCredit_ += plan_.credit(object);
+    phase_ = Phase::Settling;
+}
+
+bool Search::settled(const SceneProbe& probe) {
+    Box2DSprite* hero = probe.hero();
+    if (gesture_->kind() != Gesture::Kind::Cut || !hero) return true;
+    // Right after a cut that left the hero on another rope, the state is ready at once.
+    if (settled_++ == 0 && hero->ropeCount > 0) return true;
+    const float speed = hero->body->GetLinearVelocity().Length();
+    if (hero->ropeCount > 0) ++caught_;
+    calm_ = hero->ropeCount > 0 && speed < CALM_SPEED ? calm_ + 1 : 0;
+    slow_ = speed < RESTING_SPEED ? slow_ + 1 : 0;
+    if (caught_ > 0) return calm_ >= CALM_FRAMES || caught_ >= LONGEST_SWING;
+    return slow_ >= RESTING_FRAMES || settled_ >= LONGEST_FALL;
+}
+
+void Search::reachedState(long frame, const SceneProbe& probe) {
+    ++nextMove_;
+    if (nextMove_ < path_.size()) {
+        startMove(probe);
+        step(frame, probe);
+        return;
+    }
+    if (role_ == Role::Score) {
+        outcome_.rewards = probe.layer()->rewardsCollected;
+        outcome_.hintCredit = hintCredit_;
+        outcome_.pointsReached = int(everTied_.size());
+        outcome_.frame = frame;
+        outcome_.signature = signatureOf(probe);
+        phase_ = Phase::Lookahead;
+        lookaheadLeft_ = settings_.lookaheadFrames;
+        return;
+    }
+    if (expandHere(probe)) step(frame, probe);
+}
+
+void Search::track(const SceneProbe& probe) {
+    Box2DSprite* hero = probe.hero();
+    if (!hero) return;
+    int rewards = probe.layer()->rewardsCollected;
+    if (phase_ == Phase::Lookahead && lastRewards_ >= 0) outcome_.rewardsAhead += rewards - lastRewards_;
+    lastRewards_ = rewards;
+    const b2Vec2 at = hero->body->GetPosition();
+    outcome_.closest = std::min(outcome_.closest, b2Distance(at, probe.target()) * PTM);
+    std::vector<Box2DSprite*> next = plan_.nextObjects();
+    float hint = next.empty() ? 0.0f : 1e9f;
+    for (Box2DSprite* point : next) {
+        hint =
+            std::min(hint, point->tiedTo == hero ? 0.0f : b2Distance(at, point->body->GetPosition()) * PTM);
+    }
+    outcome_.closestHint = std::min(outcome_.closestHint, hint);
+    for (Box2DSprite* point : probe.ropePoints()) {
+        if (point->tiedTo == hero) everTied_.insert(point);
+    }
+}
+
+}  // namespace solver

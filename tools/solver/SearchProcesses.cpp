@@ -1,0 +1,273 @@
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <new>
+#include <queue>
+#include <unordered_set>
+
+#include "scene/mainSceneLayer.h"
+#include "tools/solver/Search.h"
+#include "tools/solver/Verify.h"
+
+namespace solver {
+
+namespace {
+
+// Shared by every process of the search.
+struct Shared {
+    std::atomic<int> found;
+    std::atomic<long> passFrame;
+    std::atomic<long> tries;
+    std::atomic<long> fragile;  // passes that the binary did not repeat at both window heights
+};
+
+Shared* shared = nullptr;
+
+struct Tried {
+    Move move;
+    Outcome outcome;
+};
+
+// A state to expand: the moves that lead to it and how the last one went.
+struct Record {
+    std::vector<Move> path;
+    Outcome outcome;
+    int stall = 0;
+    int rank = 0;  // among the moves tried from the same state, best first
+};
+
+constexpr size_t BATCH = 4;
+// Each step down the ranking of one state's moves costs as much as this in priority.
+constexpr double SIBLING_STEP = 30.0;
+
+double now() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
+}
+
+pid_t forkChild() {
+    pid_t pid = fork();
+    if (pid == 0) prctl(PR_SET_PDEATHSIG, SIGKILL);
+    return pid;
+}
+
+bool readAll(int fd, void* data, size_t size) {
+    auto* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        ssize_t n = read(fd, bytes, size);
+        if (n <= 0) return false;
+        bytes += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+void writeAll(int fd, const void* data, size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = write(fd, bytes, size);
+        if (n <= 0) return;
+        bytes += n;
+        size -= size_t(n);
+    }
+}
+
+std::vector<Tried> readReport(int fd) {
+    int count = 0;
+    std::vector<Tried> out;
+    if (!readAll(fd, &count, sizeof count) || count < 0) return out;
+    out.resize(size_t(count));
+    if (!readAll(fd, out.data(), out.size() * sizeof(Tried))) out.clear();
+    return out;
+}
+
+bool progressed(const Outcome& now, const Outcome& before) {
+    return now.rewards > before.rewards || now.hintCredit > before.hintCredit ||
+           now.pointsReached > before.pointsReached;
+}
+
+void logExpansion(const Record& r, const std::vector<Tried>& tried, size_t open) {
+    std::string path;
+    for (const Move& m : r.path) path += " | " + shortText(m);
+    std::fprintf(stderr, "expanded frame %ld rewards %d credit %d points %d, %zu open:%s\n", r.outcome.frame,
+                 r.outcome.rewards, r.outcome.hintCredit, r.outcome.pointsReached, open, path.c_str());
+    for (const Tried& t : tried) {
+        const Outcome& o = t.outcome;
+        std::fprintf(stderr,
+                     "    %-26s %s rewards %d+%d credit %d points %d closest %.0f hint %.0f -> %.0f\n",
+                     shortText(t.move).c_str(),
+                     o.failed       ? "FAILED"
+                     : o.failsAhead ? "fails "
+                                    : "      ",
+                     o.rewards, o.rewardsAhead, o.hintCredit, o.pointsReached, o.closest, o.closestHint,
+                     priorityOf(o, int(r.path.size()) + 1));
+    }
+}
+
+}  // namespace
+
+void Search::coordinate(long frame, const SceneProbe& probe) {
+    void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    shared = new (memory) Shared();
+    const double started = now();
+    std::vector<Record> records(1);
+    records[0].outcome.pointsReached = int(everTied_.size());
+    records[0].outcome.frame = frame;
+    std::priority_queue<std::pair<double, size_t>> open;
+    open.emplace(0.0, 0);
+    std::unordered_set<uint64_t> seen;
+    std::map<pid_t, std::pair<int, size_t>> running;
+    long expanded = 0;
+    // States are expanded in batches of the best few, and what the batch finds joins the queue only once
+    // the whole batch is done: a little breadth keeps one line of play from taking all the time.
+    const size_t jobs = size_t(std::max(1, settings_.jobs));
+    const size_t batch = std::max(jobs, BATCH);
+    size_t launched = 0;
+    std::vector<Record> discovered;
+    while (!shared->found.load() && now() - started < settings_.budgetSeconds) {
+        while (running.size() < jobs && launched < batch && !open.empty()) {
+            ++launched;
+            size_t r = open.top().second;
+            open.pop();
+            int fds[2];
+            if (pipe(fds) != 0) break;
+            pid_t pid = forkChild();
+            if (pid == 0) {
+                close(fds[0]);
+                reportFd_ = fds[1];
+                role_ = Role::Expand;
+                path_ = records[r].path;
+                nextMove_ = 0;
+                if (path_.empty()) {
+                    if (expandHere(probe)) return;
+                } else {
+                    startMove(probe);
+                    return;
+                }
+            }
+            close(fds[1]);
+            running[pid] = {fds[0], r};
+        }
+        if (running.empty()) {
+            if (discovered.empty() && open.empty()) break;
+            for (Record& child : discovered) {
+                open.emplace(priorityOf(child.outcome, int(child.path.size())) - SIBLING_STEP * child.rank,
+                             records.size());
+                records.push_back(std::move(child));
+            }
+            discovered.clear();
+            launched = 0;
+            continue;
+        }
+        int status = 0;
+        pid_t pid = waitpid(-1, &status, 0);
+        auto done = running.find(pid);
+        if (done == running.end()) continue;
+        const size_t parent = done->second.second;
+        std::vector<Tried> tried = readReport(done->second.first);
+        close(done->second.first);
+        running.erase(done);
+        ++expanded;
+        std::stable_sort(tried.begin(), tried.end(), [&](const Tried& a, const Tried& b) {
+            return priorityOf(a.outcome, 0) > priorityOf(b.outcome, 0);
+        });
+        int rank = 0;
+        for (const Tried& t : tried) {
+            if (t.outcome.failed || !seen.insert(t.outcome.signature).second) continue;
+            Record child;
+            child.path = records[parent].path;
+            child.path.push_back(t.move);
+            child.outcome = t.outcome;
+            child.rank = rank++;
+            child.stall = progressed(t.outcome, records[parent].outcome) ? 0 : records[parent].stall + 1;
+            if (child.stall > settings_.maxStall || int(child.path.size()) > settings_.maxDepth ||
+                t.outcome.frame > settings_.lastFrame) {
+                continue;
+            }
+            discovered.push_back(std::move(child));
+        }
+        if (settings_.verbose) logExpansion(records[parent], tried, open.size());
+    }
+    for (auto& entry : running) kill(entry.first, SIGKILL);
+    while (wait(nullptr) > 0) {
+    }
+    bool solved = shared->found.load();
+    std::fprintf(stderr, "level %d: %s after %.1f s, %ld states expanded, %ld tries, %ld fragile passes\n",
+                 settings_.level, solved ? "solved" : "no solution", now() - started, expanded,
+                 shared->tries.load(), shared->fragile.load());
+    if (solved) {
+        std::fprintf(stderr, "level %d: %s passes at frame %ld\n", settings_.level, settings_.outPath.c_str(),
+                     shared->passFrame.load());
+    }
+    std::fflush(stderr);
+    _exit(solved ? 0 : 1);
+}
+
+bool Search::expandHere(const SceneProbe& probe) {
+    std::vector<Move> moves = movesFrom(probe);
+    std::vector<Tried> tried;
+    for (const Move& move : moves) {
+        if (shared->found.load()) break;
+        int fds[2];
+        if (pipe(fds) != 0) break;
+        pid_t pid = forkChild();
+        if (pid == 0) {
+            close(fds[0]);
+            reportFd_ = fds[1];
+            role_ = Role::Score;
+            path_ = {move};
+            nextMove_ = 0;
+            outcome_ = Outcome{};
+            startMove(probe);
+            return true;
+        }
+        close(fds[1]);
+        Tried t{move, Outcome{}};
+        if (!readAll(fds[0], &t.outcome, sizeof t.outcome)) t.outcome.failed = true;
+        close(fds[0]);
+        waitpid(pid, nullptr, 0);
+        shared->tries.fetch_add(1);
+        tried.push_back(t);
+    }
+    int count = int(tried.size());
+    writeAll(reportFd_, &count, sizeof count);
+    writeAll(reportFd_, tried.data(), tried.size() * sizeof(Tried));
+    _exit(0);
+}
+
+void Search::succeed(long frame) {
+    const long passFrame = frame - 1;
+    std::string temp = settings_.outPath + ".part" + std::to_string(getpid());
+    std::ofstream(temp) << "# level " << settings_.level << "\n" << sink_.script(passFrame);
+    if (!verifyWithBinary(settings_.level, temp, passFrame)) {
+        std::remove(temp.c_str());
+        shared->fragile.fetch_add(1);
+        outcome_.failed = true;
+        finish();
+    }
+    int expected = 0;
+    if (shared->found.compare_exchange_strong(expected, 1)) {
+        shared->passFrame.store(passFrame);
+        std::rename(temp.c_str(), settings_.outPath.c_str());
+    } else {
+        std::remove(temp.c_str());
+    }
+    outcome_.passed = true;
+    finish();
+}
+
+void Search::finish() {
+    if (role_ == Role::Score && reportFd_ >= 0) writeAll(reportFd_, &outcome_, sizeof outcome_);
+    _exit(0);
+}
+
+}  // namespace solver
