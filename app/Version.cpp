@@ -2,7 +2,11 @@
 
 namespace app {
 
-const char* versionNumber() { return "5.75.1"; }
-const char* versionDate() { return "20261008"; }
+const char* versionNumber() {
+    return "5.75.1";
+}
+const char* versionDate() {
+    return "20261008";
+}
 
 }  // namespace app

@@ -58,7 +58,8 @@ void Trace::close() {
 
 void Trace::write(const char* event, const TraceFields& fields) {
     if (!file_) return;
-    std::fprintf(file_, "{\"frame\":%ld,\"event\":%s%s}\n", frame_, quote(event).c_str(), fields.json().c_str());
+    std::fprintf(file_, "{\"frame\":%ld,\"event\":%s%s}\n", frame_, quote(event).c_str(),
+                 fields.json().c_str());
     std::fflush(file_);
 }
 
@@ -66,10 +67,18 @@ std::string Trace::quote(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char escaped[8];

@@ -7,7 +7,7 @@ namespace engine {
 
 // The members of one trace event, written as JSON.
 class TraceFields {
-public:
+  public:
     TraceFields& add(const char* key, long value);
     TraceFields& add(const char* key, int value) { return add(key, static_cast<long>(value)); }
     TraceFields& add(const char* key, double value);
@@ -16,14 +16,14 @@ public:
     TraceFields& add(const char* key, const char* value) { return add(key, std::string(value)); }
     const std::string& json() const { return json_; }
 
-private:
+  private:
     void key(const char* name);
     std::string json_;
 };
 
 // Game events as JSON lines ({"frame":N,"event":"...",...}), written when they happen.
 class Trace {
-public:
+  public:
     static Trace* getInstance();
     bool open(const std::string& path);
     void close();
@@ -34,7 +34,7 @@ public:
 
     static std::string quote(const std::string& text);
 
-private:
+  private:
     FILE* file_ = nullptr;
     long frame_ = 0;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "app/CommandLine.h"
+#include "support/TempDir.h"
 
 namespace {
 

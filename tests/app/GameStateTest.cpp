@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "support/TempDir.h"
 #include "app/GameState.h"
 #include "engine/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace {
 

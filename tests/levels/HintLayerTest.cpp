@@ -1,8 +1,8 @@
 #include <vector>
 
-#include "support/HeadlessGame.h"
 #include "engine/Label.h"
 #include "levels/mainSceneHint.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 

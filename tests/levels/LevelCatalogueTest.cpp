@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "support/HeadlessGame.h"
 #include "LevelInventory.h"
 #include "levels/LevelFactory.h"
 #include "levels/LevelFrame.h"
 #include "scene/mainSceneLayer.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 

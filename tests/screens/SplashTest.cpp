@@ -1,6 +1,6 @@
 #include "ScreenFixture.h"
-#include "audio/AudioManager.h"
 #include "app/Version.h"
+#include "audio/AudioManager.h"
 #include "ui/splashLayer.h"
 
 namespace {
