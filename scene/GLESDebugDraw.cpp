@@ -6,6 +6,7 @@ namespace {
 constexpr float LINE_WIDTH = 2.0f;
 constexpr unsigned CIRCLE_SEGMENTS = 16;
 constexpr float AXIS_LENGTH = 0.4f;
+const b2Color JOINT_COLOR(0.5f, 0.8f, 0.8f);
 
 engine::Color4F toColor(const b2Color& c) {
     return engine::Color4F(c.r, c.g, c.b, c.a);
@@ -52,4 +53,14 @@ void GLESDebugDraw::DrawTransform(const b2Transform& xf) {
 
 void GLESDebugDraw::DrawPoint(const b2Vec2& p, float size, const b2Color& color) {
     drawNode_->drawPoint(toLayer(p), size, toColor(color));
+}
+
+void GLESDebugDraw::drawJoints(b2World& world) {
+    for (b2Joint* joint = world.GetJointList(); joint; joint = joint->GetNext()) {
+        const b2Vec2 anchorA = joint->GetAnchorA();
+        const b2Vec2 anchorB = joint->GetAnchorB();
+        DrawSegment(joint->GetBodyA()->GetPosition(), anchorA, JOINT_COLOR);
+        DrawSegment(anchorA, anchorB, JOINT_COLOR);
+        DrawSegment(joint->GetBodyB()->GetPosition(), anchorB, JOINT_COLOR);
+    }
 }

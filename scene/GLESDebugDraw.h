@@ -24,6 +24,10 @@ class GLESDebugDraw : public b2Draw {
     void DrawTransform(const b2Transform& xf) override;
     void DrawPoint(const b2Vec2& p, float size, const b2Color& color) override;
 
+    // Joints as thin lines from each body to its anchor. Box2D's own joint drawing puts a half-metre
+    // circle on every revolute joint, which buries a rope and its hero under grey rings.
+    void drawJoints(b2World& world);
+
   private:
     engine::Vec2 toLayer(const b2Vec2& p) const { return engine::Vec2(p.x * ratio_, p.y * ratio_); }
     void outline(const b2Vec2* vertices, int32 vertexCount, const b2Color& color);

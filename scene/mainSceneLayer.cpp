@@ -130,7 +130,7 @@ void mainSceneLayer::initWorld() {
     if (!GameManager::sharedGameManager()->debugMode) return;
     debugDraw = std::make_unique<GLESDebugDraw>(PTM);
     world->SetDebugDraw(debugDraw.get());
-    debugDraw->SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit | b2Draw::e_centerOfMassBit);
+    debugDraw->SetFlags(b2Draw::e_shapeBit | b2Draw::e_centerOfMassBit);
     addChild(debugDraw->getDrawNode(), GLESDebugDraw::LAYER_Z);
 }
 
@@ -198,4 +198,5 @@ void mainSceneLayer::draw(engine::Renderer* renderer, const engine::AffineTransf
     if (!debugDraw) return;
     debugDraw->clear();
     world->DebugDraw();
+    debugDraw->drawJoints(*world);
 }
