@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 namespace solver {
 
@@ -48,20 +50,54 @@ std::string shortText(const Move& m) {
         case Gesture::Kind::Cut: {
             std::string points;
             for (int i = 0; i < m.objectCount; ++i) points += (i ? "," : "") + std::to_string(m.objects[i]);
-            std::snprintf(text, sizeof text, "cut %s+%d", points.c_str(), m.waitFrames);
+            std::snprintf(text, sizeof text, "cut %s +%d", points.c_str(), m.waitFrames);
             break;
         }
         case Gesture::Kind::Drag:
-            std::snprintf(text, sizeof text, "drag %d to %.2f at %.0f", m.objects[0], m.along, m.speed);
+            std::snprintf(text, sizeof text, "drag %d %.2f %.0f", m.objects[0], m.along, m.speed);
             break;
         case Gesture::Kind::Tilt:
-            std::snprintf(text, sizeof text, "tilt %.2f %.2f x%d", m.ax, m.ay, m.frames);
+            std::snprintf(text, sizeof text, "tilt %.2f %.2f %d", m.ax, m.ay, m.frames);
             break;
         case Gesture::Kind::Wait:
-            std::snprintf(text, sizeof text, "wait %d%s", m.waitFrames + m.frames, m.untilChange ? "?" : "");
+            std::snprintf(text, sizeof text, "%s %d", m.untilChange ? "until" : "wait",
+                          m.waitFrames + m.frames);
             break;
     }
     return text;
+}
+
+bool parseMove(const std::string& line, Move* move) {
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::string word;
+    if (!(in >> word)) return false;
+    if (word == "cut") {
+        std::string points, wait;
+        in >> points >> wait;
+        std::vector<int> indices;
+        std::istringstream list(points);
+        for (std::string index; std::getline(list, index, ',');) indices.push_back(std::atoi(index.c_str()));
+        *move = cutMove(wait.empty() ? 0 : std::atoi(wait.c_str() + (wait[0] == '+')), indices);
+        return !indices.empty();
+    }
+    if (word == "drag") {
+        int slider = -1;
+        float along = 0, speed = 12;
+        in >> slider >> along >> speed;
+        *move = dragMove(slider, along, speed);
+        return slider >= 0;
+    }
+    if (word == "tilt") {
+        float ax = 0, ay = 0;
+        int frames = 0;
+        in >> ax >> ay >> frames;
+        *move = tiltMove(ax, ay, frames);
+        return frames > 0;
+    }
+    int frames = 0;
+    in >> frames;
+    *move = waitMove(0, std::max(frames, 1), word == "until");
+    return word == "wait" || word == "until";
 }
 
 std::unique_ptr<Gesture> gestureFor(const Move& move, const SceneProbe& probe) {
@@ -75,7 +111,12 @@ std::unique_ptr<Gesture> gestureFor(const Move& move, const SceneProbe& probe) {
         case Gesture::Kind::Cut:
             return makeCut(objects, move.place);
         case Gesture::Kind::Drag:
-            return objects.empty() ? makeWait(1, false) : makeDrag(objects[0], move.along, move.speed);
+            for (const RailView& rail : probe.rails()) {
+                if (!objects.empty() && rail.slider == objects[0]) {
+                    return makeDrag(objects[0], move.along * rail.halfLength, move.speed);
+                }
+            }
+            return makeCut({}, move.place);
         case Gesture::Kind::Tilt:
             return makeTilt(move.ax, move.ay, move.frames);
         case Gesture::Kind::Wait:

@@ -18,7 +18,7 @@ struct Move {
     int objects[MAX_OBJECTS] = {-1, -1, -1, -1};
     int objectCount = 0;
     CutPlace place = CutPlace::NearHero;
-    float along = 0;  // drag: metres from the rail's centre
+    float along = 0;  // drag: where to along the rail, -1 (one end) to 1 (the other), 0 its centre
     float speed = 0;  // drag: design units a frame
     float ax = 0, ay = 0;
     int frames = 0;  // tilt readings, or the longest wait
@@ -30,8 +30,11 @@ Move dragMove(int slider, float along, float speed);
 Move tiltMove(float ax, float ay, int frames);
 Move waitMove(int wait, int frames, bool untilChange);
 
-// A short form for logs: "cut 0+15", "drag 2 to 0.50 at 12", "tilt 1.00 0.00 x8", "wait 30".
+// A short form for logs and plans: "cut 0 +15", "drag 2 0.50 12", "tilt 1.00 0.00 8", "wait 30",
+// "until 600" (wait for a change).
 std::string shortText(const Move& move);
+// Reads one line of that form; false when it is not one.
+bool parseMove(const std::string& line, Move* move);
 
 std::unique_ptr<Gesture> gestureFor(const Move& move, const SceneProbe& probe);
 

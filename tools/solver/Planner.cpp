@@ -21,13 +21,13 @@ constexpr float LABEL_REACH = 60.0f / PTM;
 // a hero at rest is cut at once, or, where spikes and boards move, after the longer waits.
 constexpr int SWING_CUT_WAITS[] = {0, 8, 15, 23, 30, 45, 60, 90};
 constexpr int CALM_CUT_WAITS[] = {0};
-constexpr int TIMED_CUT_WAITS[] = {0, 30, 60, 90};
+constexpr int TIMED_CUT_WAITS[] = {0, 30, 60, 90, 120, 180, 240};
 constexpr float CALM_SPEED = 0.2f;
 constexpr float DRAG_STOPS[] = {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f};
 constexpr float DRAG_SPEED = 12.0f;
 constexpr float FAST_DRAG_SPEED = 40.0f;
 constexpr int TILT_FRAMES[] = {8, 20};
-constexpr int PLAIN_WAITS[] = {30, 90};
+constexpr int PLAIN_WAITS[] = {30, 90, 180};
 constexpr int LONGEST_WAIT = 600;
 // A slider that holds the hero or whose rail passes this close to it is tried at more places.
 constexpr float SLIDER_REACH = 140.0f / PTM;
@@ -175,7 +175,11 @@ std::vector<Move> movesFrom(const SceneProbe& probe) {
         bool vertical = probe.layer()->world->GetGravity().y != 0;
         for (int frames : TILT_FRAMES) {
             for (float side : {1.0f, -1.0f}) {
-                out.push_back(vertical ? tiltMove(side, 0, frames) : tiltMove(0, side, frames));
+                Move tilt = vertical ? tiltMove(side, 0, frames) : tiltMove(0, side, frames);
+                for (int wait : calm ? std::vector<int>{0} : std::vector<int>{0, 15, 30}) {
+                    tilt.waitFrames = wait;
+                    out.push_back(tilt);
+                }
             }
         }
     }

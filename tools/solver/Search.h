@@ -22,6 +22,8 @@ struct SearchSettings {
     long lastFrame = 3000;  // no solution may take longer
     long firstFrame = 1;
     bool verbose = false;
+    // When set, no search: these moves are played and the state after each is shown.
+    std::vector<Move> plan;
 };
 
 // Best-first search for input that passes the level. It lives in the frame hook of the running level:
@@ -36,10 +38,11 @@ class Search {
     void onFrame(long frame);
 
   private:
-    enum class Role { Root, Expand, Score };
+    enum class Role { Root, Expand, Score, Plan };
     enum class Phase { Start, Waiting, Acting, Settling, Lookahead };
 
     // The processes (SearchProcesses.cpp).
+    void shareState();
     void coordinate(long frame, const SceneProbe& probe);
     bool expandHere(const SceneProbe& probe);
     void succeed(long frame);
@@ -52,6 +55,7 @@ class Search {
     bool settled(const SceneProbe& probe);
     void reachedState(long frame, const SceneProbe& probe);
     void track(const SceneProbe& probe);
+    void showState(long frame, const SceneProbe& probe) const;
 
     SearchSettings settings_;
     Role role_ = Role::Root;
@@ -72,6 +76,7 @@ class Search {
     std::set<Box2DSprite*> everTied_;
     Outcome outcome_;
     int reportFd_ = -1;
+    long planEnd_ = -1;
 };
 
 }  // namespace solver

@@ -19,6 +19,8 @@ constexpr int RESTING_FRAMES = 30;
 constexpr float RESTING_SPEED = 0.3f;
 constexpr int LONGEST_FALL = 360;
 constexpr int LONGEST_SWING = 300;
+// After a plan's last move, how long to look for the pass.
+constexpr int PLAN_LOOKAHEAD = 900;
 }  // namespace
 
 Search::Search(SearchSettings settings) : settings_(std::move(settings)) {}
@@ -26,6 +28,7 @@ Search::Search(SearchSettings settings) : settings_(std::move(settings)) {}
 void Search::onFrame(long frame) {
     mainSceneLayer* layer = runningLevelLayer();
     if (!layer) {
+        if (role_ == Role::Plan) std::fprintf(stderr, "the level scene is gone at frame %ld\n", frame);
         outcome_.failed = true;
         finish();
     }
@@ -36,10 +39,16 @@ void Search::onFrame(long frame) {
         for (Box2DSprite* point : probe.ropePoints()) {
             if (point->tiedTo) everTied_.insert(point);
         }
-        coordinate(frame, probe);
+        shareState();
+        if (settings_.plan.empty()) coordinate(frame, probe);
+        role_ = Role::Plan;
+        path_ = settings_.plan;
+        showState(frame, probe);
+        startMove(probe);
     }
     if (probe.passed()) succeed(frame);
     if (probe.failed()) {
+        if (role_ == Role::Plan) std::fprintf(stderr, "the level failed at frame %ld\n", frame);
         (phase_ == Phase::Lookahead ? outcome_.failsAhead : outcome_.failed) = true;
         finish();
     }
@@ -57,7 +66,10 @@ void Search::step(long frame, const SceneProbe& probe) {
             if (settled(probe)) reachedState(frame, probe);
             break;
         case Phase::Lookahead:
-            if (--lookaheadLeft_ <= 0) finish();
+            if (--lookaheadLeft_ <= 0) {
+                if (role_ == Role::Plan) showState(frame, probe);
+                finish();
+            }
             break;
         case Phase::Start:
             break;
@@ -83,6 +95,8 @@ void Search::act(long frame, const SceneProbe& probe) {
     }
     if (!gesture_->step(frame, probe, sink_)) return;
     if (gesture_->failed()) {
+        if (role_ == Role::Plan)
+            std::fprintf(stderr, "the gesture failed: %s\n", gesture_->describe(probe).c_str());
         outcome_.failed = true;
         finish();
     }
@@ -105,22 +119,44 @@ bool Search::settled(const SceneProbe& probe) {
 
 void Search::reachedState(long frame, const SceneProbe& probe) {
     ++nextMove_;
+    if (role_ == Role::Plan) showState(frame, probe);
     if (nextMove_ < path_.size()) {
         startMove(probe);
         step(frame, probe);
         return;
     }
-    if (role_ == Role::Score) {
+    if (role_ == Role::Score || role_ == Role::Plan) {
         outcome_.rewards = probe.layer()->rewardsCollected;
         outcome_.hintCredit = hintCredit_;
         outcome_.pointsReached = int(everTied_.size());
         outcome_.frame = frame;
         outcome_.signature = signatureOf(probe);
         phase_ = Phase::Lookahead;
-        lookaheadLeft_ = settings_.lookaheadFrames;
+        lookaheadLeft_ = role_ == Role::Plan ? PLAN_LOOKAHEAD : settings_.lookaheadFrames;
         return;
     }
     if (expandHere(probe)) step(frame, probe);
+}
+
+void Search::showState(long frame, const SceneProbe& probe) const {
+    if (nextMove_ == 0) {
+        std::vector<Box2DSprite*> points = probe.ropePoints();
+        for (size_t i = 0; i < points.size(); ++i) {
+            std::fprintf(stderr, "rope point %zu: kind %d at %s\n", i, points[i]->kind(),
+                         framePlaceOf(probe, points[i]).c_str());
+        }
+    }
+    Box2DSprite* hero = probe.hero();
+    b2Vec2 g = probe.layer()->world->GetGravity();
+    std::string tied;
+    std::vector<Box2DSprite*> points = probe.ropePoints();
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (hero && points[i]->tiedTo == hero) tied += " " + std::to_string(i);
+    }
+    std::fprintf(stderr,
+                 "frame %ld after %zu moves: hero %s, tied to%s, rewards %d of %d, gravity (%.0f, %.0f)\n",
+                 frame, nextMove_, hero ? framePlaceOf(probe, hero).c_str() : "gone", tied.c_str(),
+                 probe.layer()->rewardsCollected, probe.layer()->rewardsPlaced, g.x, g.y);
 }
 
 void Search::track(const SceneProbe& probe) {

@@ -54,9 +54,15 @@ double now() {
     return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
 }
 
-pid_t forkChild() {
+// Forks a child that reports through a pipe: in the child *fd is the pipe's writing end, in the parent
+// its reading end. -1 when no child could be made.
+pid_t forkReporting(int* fd) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
     pid_t pid = fork();
     if (pid == 0) prctl(PR_SET_PDEATHSIG, SIGKILL);
+    close(pid == 0 ? fds[0] : fds[1]);
+    *fd = pid == 0 ? fds[1] : fds[0];
     return pid;
 }
 
@@ -115,9 +121,12 @@ void logExpansion(const Record& r, const std::vector<Tried>& tried, size_t open)
 
 }  // namespace
 
-void Search::coordinate(long frame, const SceneProbe& probe) {
+void Search::shareState() {
     void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     shared = new (memory) Shared();
+}
+
+void Search::coordinate(long frame, const SceneProbe& probe) {
     const double started = now();
     std::vector<Record> records(1);
     records[0].outcome.pointsReached = int(everTied_.size());
@@ -138,12 +147,11 @@ void Search::coordinate(long frame, const SceneProbe& probe) {
             ++launched;
             size_t r = open.top().second;
             open.pop();
-            int fds[2];
-            if (pipe(fds) != 0) break;
-            pid_t pid = forkChild();
+            int fd = -1;
+            pid_t pid = forkReporting(&fd);
+            if (pid < 0) break;
             if (pid == 0) {
-                close(fds[0]);
-                reportFd_ = fds[1];
+                reportFd_ = fd;
                 role_ = Role::Expand;
                 path_ = records[r].path;
                 nextMove_ = 0;
@@ -154,8 +162,7 @@ void Search::coordinate(long frame, const SceneProbe& probe) {
                     return;
                 }
             }
-            close(fds[1]);
-            running[pid] = {fds[0], r};
+            running[pid] = {fd, r};
         }
         if (running.empty()) {
             if (discovered.empty() && open.empty()) break;
@@ -217,12 +224,11 @@ bool Search::expandHere(const SceneProbe& probe) {
     std::vector<Tried> tried;
     for (const Move& move : moves) {
         if (shared->found.load()) break;
-        int fds[2];
-        if (pipe(fds) != 0) break;
-        pid_t pid = forkChild();
+        int fd = -1;
+        pid_t pid = forkReporting(&fd);
+        if (pid < 0) break;
         if (pid == 0) {
-            close(fds[0]);
-            reportFd_ = fds[1];
+            reportFd_ = fd;
             role_ = Role::Score;
             path_ = {move};
             nextMove_ = 0;
@@ -230,10 +236,9 @@ bool Search::expandHere(const SceneProbe& probe) {
             startMove(probe);
             return true;
         }
-        close(fds[1]);
         Tried t{move, Outcome{}};
-        if (!readAll(fds[0], &t.outcome, sizeof t.outcome)) t.outcome.failed = true;
-        close(fds[0]);
+        if (!readAll(fd, &t.outcome, sizeof t.outcome)) t.outcome.failed = true;
+        close(fd);
         waitpid(pid, nullptr, 0);
         shared->tries.fetch_add(1);
         tried.push_back(t);
@@ -266,6 +271,14 @@ void Search::succeed(long frame) {
 }
 
 void Search::finish() {
+    if (role_ == Role::Plan) {
+        if (!outcome_.passed) std::ofstream(settings_.outPath) << sink_.script(-1);
+        std::fprintf(stderr, "%s\n",
+                     outcome_.passed       ? "passed"
+                     : outcome_.failed     ? "failed during a move"
+                     : outcome_.failsAhead ? "failed after the last move"
+                                           : "not passed after the last move");
+    }
     if (role_ == Role::Score && reportFd_ >= 0) writeAll(reportFd_, &outcome_, sizeof outcome_);
     _exit(0);
 }

@@ -1,9 +1,13 @@
 // Finds input that passes a level: swingberry_solver --level N --out FILE [--budget SECONDS] [--jobs N]
 // [--verbose]. Exit status 0 once a script is found and the game binary passes it, 1 when none is found.
+// With --plan FILE it searches nothing: it plays the moves of FILE (one a line, as the verbose log shows
+// them: "cut 0 +15", "drag 2 -1 40", "tilt 1 0 20", "wait 30", "until 600") and shows the state after
+// each; a plan that passes is written to --out like a found solution.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "tools/solver/LevelSession.h"
@@ -25,6 +29,12 @@ bool parse(int argc, char** argv, solver::SearchSettings* settings) {
             settings->budgetSeconds = std::atof(argv[++i]);
         } else if (flag == "--jobs" && hasValue) {
             settings->jobs = std::atoi(argv[++i]);
+        } else if (flag == "--plan" && hasValue) {
+            std::ifstream in(argv[++i]);
+            solver::Move move;
+            for (std::string line; std::getline(in, line);) {
+                if (solver::parseMove(line, &move)) settings->plan.push_back(move);
+            }
         } else {
             return false;
         }
@@ -39,7 +49,8 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, &settings)) {
         std::fprintf(
             stderr,
-            "usage: swingberry_solver --level N --out FILE [--budget SECONDS] [--jobs N] [--verbose]\n");
+            "usage: swingberry_solver --level N --out FILE [--budget SECONDS] [--jobs N] [--verbose] "
+            "[--plan FILE]\n");
         return 2;
     }
     char dataDir[] = "/tmp/swingberry-solver-XXXXXX";
