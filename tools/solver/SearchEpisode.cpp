@@ -40,11 +40,14 @@ void Search::onFrame(long frame) {
             if (point->tiedTo) everTied_.insert(point);
         }
         shareState();
-        if (settings_.plan.empty()) coordinate(frame, probe);
-        role_ = Role::Plan;
-        path_ = settings_.plan;
-        showState(frame, probe);
-        startMove(probe);
+        if (settings_.plan.empty()) {
+            coordinate(frame, probe);
+        } else {
+            role_ = Role::Plan;
+            path_ = settings_.plan;
+            showState(frame, probe);
+            startMove(probe);
+        }
     }
     if (probe.passed()) succeed(frame);
     if (probe.failed()) {
