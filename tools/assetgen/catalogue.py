@@ -29,6 +29,11 @@ Sizes the physics reads (bodies take the picture's content size):
   door.png                   96 x 96   the swirl seen through the opening
   background0..5.png,       640 x 1424 full window at every aspect up to 20:9; the openings of 1..5 lie
   backgroundOut.png                    where levels with that background put the destination's window
+Levels that pin these sizes (their scripts in tests/solutions pass through the game binary):
+  rope.png 8 wide       every level hangs the orange up to 96 + 32 (the rope joint) under its first rope
+                        point; level 16 starts its second rope at the orange, 96 over its slider
+  steady2/red_* 40      levels 3 and 12 catch the falling orange on a slider (within 40 + 32)
+  destination*.png 168  every level enters through the window 32 under the destination's centre
 Everything else is layout only; its size is chosen for the screen it sits on.
 """
 from . import effects, hero, objects, pictures, scenery, ui
