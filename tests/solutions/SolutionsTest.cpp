@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@ constexpr long IDLE_FRAMES = 3600;
 // How long a run goes on after the frame a script names for its pass, or after its last input.
 constexpr long PASS_MARGIN = 60;
 constexpr long UNTIMED_MARGIN = 900;
+// What one hand can do: fingers on the screen at once, and how far a finger moves in a frame.
+constexpr size_t MOST_FINGERS = 10;
+constexpr float FASTEST_FINGER = 60.0f;
 
 std::string solutionPath(int level) {
     char name[32];
@@ -108,6 +113,37 @@ Verdict play(int level, int height, const std::string& script, long frames) {
 }
 
 class LevelSolution : public ::testing::TestWithParam<int> {};
+
+// A player could do it: at most ten fingers at once, none faster than 60 units a frame, each lifted
+// before it touches again.
+TEST_P(LevelSolution, IsPlayableByHand) {
+    const std::string text = readFile(solutionPath(GetParam()));
+    if (text.empty()) GTEST_SKIP() << "no solution yet at " << solutionPath(GetParam());
+    const app::InputScriptResult script = app::parseInputScript(text, solutionPath(GetParam()));
+    ASSERT_TRUE(script.ok) << script.error;
+    struct Finger {
+        long frame;
+        float x, y;
+    };
+    std::map<int, Finger> down;
+    for (const app::InputEvent& e : script.events) {
+        if (e.kind == app::InputEvent::Kind::Accel) continue;
+        auto finger = down.find(e.touchId);
+        if (e.kind == app::InputEvent::Kind::TouchDown) {
+            EXPECT_EQ(finger, down.end()) << "touch " << e.touchId << " down twice at frame " << e.frame;
+            down[e.touchId] = Finger{e.frame, e.x, e.y};
+            EXPECT_LE(down.size(), MOST_FINGERS) << "at frame " << e.frame;
+            continue;
+        }
+        ASSERT_NE(finger, down.end())
+            << "touch " << e.touchId << " moves without going down at frame " << e.frame;
+        const long frames = std::max(1L, e.frame - finger->second.frame);
+        const float moved = std::hypot(e.x - finger->second.x, e.y - finger->second.y);
+        EXPECT_LE(moved, FASTEST_FINGER * float(frames)) << "touch " << e.touchId << " at frame " << e.frame;
+        finger->second = Finger{e.frame, e.x, e.y};
+        if (e.kind != app::InputEvent::Kind::TouchMove) down.erase(finger);
+    }
+}
 
 // The level's solution, played through the game's touch and tilt input, passes it with every reward
 // taken; at a 1136-high window the same input moved up with the level frame passes it too.
