@@ -164,11 +164,10 @@ std::vector<Move> movesFrom(const SceneProbe& probe) {
         float now = rail.along();
         for (float stop : DRAG_STOPS) {
             if (!near && std::fabs(stop) == 0.5f) continue;
-            float along = stop * rail.halfLength;
-            if (std::fabs(along - now) < 0.2f * rail.halfLength) continue;
-            out.push_back(dragMove(indexOf(rail.slider), along, DRAG_SPEED));
+            if (std::fabs(stop * rail.halfLength - now) < 0.2f * rail.halfLength) continue;
+            out.push_back(dragMove(indexOf(rail.slider), stop, DRAG_SPEED));
             if (near && std::fabs(stop) == 1.0f)
-                out.push_back(dragMove(indexOf(rail.slider), along, FAST_DRAG_SPEED));
+                out.push_back(dragMove(indexOf(rail.slider), stop, FAST_DRAG_SPEED));
         }
     }
     if (hero->ropeCount > 0) {

@@ -19,7 +19,7 @@ struct SearchSettings {
     int maxDepth = 24;
     int maxStall = 4;  // moves in a row that take no reward, follow no hint and reach no new rope point
     int lookaheadFrames = 150;
-    long lastFrame = 3000;  // no solution may take longer
+    long lastFrame = 5000;  // no solution may take longer
     long firstFrame = 1;
     bool verbose = false;
     // When set, no search: these moves are played and the state after each is shown.
