@@ -68,7 +68,8 @@ TEST(NoSecrets, ConfiguredValuesStayOutOfLogAndTrace) {
         GameRun run = runGame(dir, args);
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string trace = dir.read("t.jsonl");
-        for (const TraceEvent* call : eventsNamed(parseTrace(trace), "host")) {
+        const std::vector<TraceEvent> events = parseTrace(trace);
+        for (const TraceEvent* call : eventsNamed(events, "host")) {
             if (call->text("call") == "openURL") linksOpened += 1;
         }
         for (const std::string& secret : secrets) {
