@@ -22,6 +22,7 @@ struct SearchSettings {
     long lastFrame = 5000;  // no solution may take longer
     long firstFrame = 1;
     bool verbose = false;
+    bool followHint = true;
     // When set, no search: these moves are played and the state after each is shown.
     std::vector<Move> plan;
 };

@@ -35,7 +35,7 @@ void Search::onFrame(long frame) {
     SceneProbe probe(layer);
     if (phase_ == Phase::Start) {
         if (frame < settings_.firstFrame) return;
-        plan_.build(settings_.level, probe);
+        if (settings_.followHint) plan_.build(settings_.level, probe);
         for (Box2DSprite* point : probe.ropePoints()) {
             if (point->tiedTo) everTied_.insert(point);
         }

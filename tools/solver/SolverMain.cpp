@@ -21,6 +21,8 @@ bool parse(int argc, char** argv, solver::SearchSettings* settings) {
         bool hasValue = i + 1 < argc;
         if (flag == "--verbose") {
             settings->verbose = true;
+        } else if (flag == "--no-hint") {
+            settings->followHint = false;
         } else if (flag == "--level" && hasValue) {
             settings->level = std::atoi(argv[++i]);
         } else if (flag == "--out" && hasValue) {
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: swingberry_solver --level N --out FILE [--budget SECONDS] [--jobs N] [--verbose] "
-            "[--plan FILE]\n");
+            "[--no-hint] [--plan FILE]\n");
         return 2;
     }
     char dataDir[] = "/tmp/swingberry-solver-XXXXXX";
