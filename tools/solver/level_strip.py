@@ -13,7 +13,7 @@ import tempfile
 from PIL import Image, ImageDraw, ImageFont
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-LEVELS = [1, 8, 16, 24, 32, 40, 48]
+LEVELS = [int(n) for n in os.environ.get("STRIP_LEVELS", "1 8 16 24 32 40 48").split()]
 TILE = (240, 360)
 GAP = 8
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
