@@ -50,8 +50,7 @@ struct Swipe {
 
 class CutGesture : public Gesture {
   public:
-    CutGesture(std::vector<Box2DSprite*> points, CutPlace place)
-        : points_(std::move(points)), place_(place) {}
+    explicit CutGesture(std::vector<Box2DSprite*> points) : points_(std::move(points)) {}
 
     bool step(long frame, const SceneProbe& probe, InputSink& sink) override {
         if (start_ < 0) return begin(frame, probe, sink);
@@ -109,15 +108,10 @@ class CutGesture : public Gesture {
         return false;
     }
 
-    std::vector<int> segmentOrder(int n) const {
+    // From the hero's end back to the second segment: the first, at the rope point, cannot be cut.
+    static std::vector<int> segmentOrder(int n) {
         std::vector<int> order;
-        int first = place_ == CutPlace::NearHero ? n - 1 : n / 2;
-        for (int d = 0; d < n; ++d) {
-            for (int i : {first - d, first + d}) {
-                if (i >= 1 && i < n && std::find(order.begin(), order.end(), i) == order.end())
-                    order.push_back(i);
-            }
-        }
+        for (int i = n - 1; i >= 1; --i) order.push_back(i);
         return order;
     }
 
@@ -156,7 +150,6 @@ class CutGesture : public Gesture {
 
     std::vector<Box2DSprite*> points_;
     std::vector<Box2DSprite*> untouched_;
-    CutPlace place_;
     long start_ = -1;
     std::vector<Swipe> swipes_;
 };
@@ -285,8 +278,8 @@ class WaitGesture : public Gesture {
 
 }  // namespace
 
-std::unique_ptr<Gesture> makeCut(std::vector<Box2DSprite*> points, CutPlace place) {
-    return std::make_unique<CutGesture>(std::move(points), place);
+std::unique_ptr<Gesture> makeCut(std::vector<Box2DSprite*> points) {
+    return std::make_unique<CutGesture>(std::move(points));
 }
 
 std::unique_ptr<Gesture> makeDrag(Box2DSprite* slider, float along, float speed) {

@@ -30,11 +30,9 @@ class Gesture {
     bool failed_ = false;
 };
 
-// Where along a rope to cut it: just above the hero, or halfway.
-enum class CutPlace { NearHero, Middle };
-
-// A swipe across the ropes of the given rope points (one finger for each), all at once.
-std::unique_ptr<Gesture> makeCut(std::vector<Box2DSprite*> points, CutPlace place);
+// A swipe across the ropes of the given rope points (one finger for each), all at once, just above the
+// hero, so that few segments stay on it.
+std::unique_ptr<Gesture> makeCut(std::vector<Box2DSprite*> points);
 // Takes the slider and moves the finger along its rail to `along` metres from the rail's centre at up to
 // `speed` units a frame, holds it there until the slider has followed, and lets go.
 std::unique_ptr<Gesture> makeDrag(Box2DSprite* slider, float along, float speed);

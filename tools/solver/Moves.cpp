@@ -109,14 +109,14 @@ std::unique_ptr<Gesture> gestureFor(const Move& move, const SceneProbe& probe) {
     }
     switch (move.kind) {
         case Gesture::Kind::Cut:
-            return makeCut(objects, move.place);
+            return makeCut(objects);
         case Gesture::Kind::Drag:
             for (const RailView& rail : probe.rails()) {
                 if (!objects.empty() && rail.slider == objects[0]) {
                     return makeDrag(objects[0], move.along * rail.halfLength, move.speed);
                 }
             }
-            return makeCut({}, move.place);
+            return makeCut({});
         case Gesture::Kind::Tilt:
             return makeTilt(move.ax, move.ay, move.frames);
         case Gesture::Kind::Wait:

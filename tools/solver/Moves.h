@@ -17,7 +17,6 @@ struct Move {
     int waitFrames = 0;  // before the gesture starts
     int objects[MAX_OBJECTS] = {-1, -1, -1, -1};
     int objectCount = 0;
-    CutPlace place = CutPlace::NearHero;
     float along = 0;  // drag: where to along the rail, -1 (one end) to 1 (the other), 0 its centre
     float speed = 0;  // drag: design units a frame
     float ax = 0, ay = 0;

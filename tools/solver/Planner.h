@@ -19,7 +19,6 @@ class HintPlan {
     void build(int level, const SceneProbe& probe);
     // Credit for working on `object` now; moves the plan on.
     int credit(Box2DSprite* object);
-    bool empty() const { return steps_.empty(); }
     // The rope points and sliders of the next step not yet worked on.
     std::vector<Box2DSprite*> nextObjects() const;
 
