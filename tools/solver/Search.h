@@ -45,6 +45,8 @@ class Search {
     // The processes (SearchProcesses.cpp).
     void shareState();
     void coordinate(long frame, const SceneProbe& probe);
+    // True in a child that is to play on; false once the deadline or a solution is reached.
+    bool searchUntil(double deadline, long frame, const SceneProbe& probe, long* expanded);
     bool expandHere(const SceneProbe& probe);
     void succeed(long frame);
     [[noreturn]] void finish();

@@ -126,8 +126,29 @@ void Search::shareState() {
     shared = new (memory) Shared();
 }
 
+// With a hint, the first half of the time follows it and the second half searches without it.
 void Search::coordinate(long frame, const SceneProbe& probe) {
     const double started = now();
+    long expanded = 0;
+    if (!plan_.nextObjects().empty()) {
+        if (searchUntil(started + 0.5 * settings_.budgetSeconds, frame, probe, &expanded)) return;
+        plan_ = HintPlan();
+    }
+    if (!shared->found.load() && searchUntil(started + settings_.budgetSeconds, frame, probe, &expanded))
+        return;
+    bool solved = shared->found.load();
+    std::fprintf(stderr, "level %d: %s after %.1f s, %ld states expanded, %ld tries, %ld fragile passes\n",
+                 settings_.level, solved ? "solved" : "no solution", now() - started, expanded,
+                 shared->tries.load(), shared->fragile.load());
+    if (solved) {
+        std::fprintf(stderr, "level %d: %s passes at frame %ld\n", settings_.level, settings_.outPath.c_str(),
+                     shared->passFrame.load());
+    }
+    std::fflush(stderr);
+    _exit(solved ? 0 : 1);
+}
+
+bool Search::searchUntil(double deadline, long frame, const SceneProbe& probe, long* expanded) {
     std::vector<Record> records(1);
     records[0].outcome.pointsReached = int(everTied_.size());
     records[0].outcome.frame = frame;
@@ -135,14 +156,13 @@ void Search::coordinate(long frame, const SceneProbe& probe) {
     open.emplace(0.0, 0);
     std::unordered_set<uint64_t> seen;
     std::map<pid_t, std::pair<int, size_t>> running;
-    long expanded = 0;
     // States are expanded in batches of the best few, and what the batch finds joins the queue only once
     // the whole batch is done: a little breadth keeps one line of play from taking all the time.
     const size_t jobs = size_t(std::max(1, settings_.jobs));
     const size_t batch = std::max(jobs, BATCH);
     size_t launched = 0;
     std::vector<Record> discovered;
-    while (!shared->found.load() && now() - started < settings_.budgetSeconds) {
+    while (!shared->found.load() && now() < deadline) {
         while (running.size() < jobs && launched < batch && !open.empty()) {
             ++launched;
             size_t r = open.top().second;
@@ -155,12 +175,9 @@ void Search::coordinate(long frame, const SceneProbe& probe) {
                 role_ = Role::Expand;
                 path_ = records[r].path;
                 nextMove_ = 0;
-                if (path_.empty()) {
-                    if (expandHere(probe)) return;
-                } else {
-                    startMove(probe);
-                    return;
-                }
+                if (path_.empty()) return expandHere(probe);
+                startMove(probe);
+                return true;
             }
             running[pid] = {fd, r};
         }
@@ -183,7 +200,7 @@ void Search::coordinate(long frame, const SceneProbe& probe) {
         std::vector<Tried> tried = readReport(done->second.first);
         close(done->second.first);
         running.erase(done);
-        ++expanded;
+        ++*expanded;
         std::stable_sort(tried.begin(), tried.end(), [&](const Tried& a, const Tried& b) {
             return priorityOf(a.outcome, 0) > priorityOf(b.outcome, 0);
         });
@@ -207,16 +224,7 @@ void Search::coordinate(long frame, const SceneProbe& probe) {
     for (auto& entry : running) kill(entry.first, SIGKILL);
     while (wait(nullptr) > 0) {
     }
-    bool solved = shared->found.load();
-    std::fprintf(stderr, "level %d: %s after %.1f s, %ld states expanded, %ld tries, %ld fragile passes\n",
-                 settings_.level, solved ? "solved" : "no solution", now() - started, expanded,
-                 shared->tries.load(), shared->fragile.load());
-    if (solved) {
-        std::fprintf(stderr, "level %d: %s passes at frame %ld\n", settings_.level, settings_.outPath.c_str(),
-                     shared->passFrame.load());
-    }
-    std::fflush(stderr);
-    _exit(solved ? 0 : 1);
+    return false;
 }
 
 bool Search::expandHere(const SceneProbe& probe) {
