@@ -10,9 +10,6 @@
 
 namespace {
 constexpr float SEGMENT_DENSITY = 1.0f;
-// Thirty segments of the puzzle scene's size make 144 units of rope, less than half the 298 units between
-// the anchors, which tears the chain apart: the shop builds and draws them larger, long enough to sag.
-constexpr float SEGMENT_SCALE = 2.4f;
 // The rope jumps by this many times the weight of a segment when the skin changes.
 constexpr float KICK_WEIGHTS = 5.0f;
 // Skin changes this many seconds or less after a kick do not kick again.
@@ -38,7 +35,7 @@ Box2DSprite* shopLayer::createRope(engine::Vec2 position, Box2DSprite* anchorA, 
     if (anchorA->tiedTo == anchorB) return nullptr;
     Material light = material::ROPE_SEGMENT;
     light.density = SEGMENT_DENSITY;
-    const RopeLook look{ropeSkinImage(0), demo::SEGMENT_Z, light, SEGMENT_SCALE};
+    const RopeLook look{ropeSkinImage(0), demo::SEGMENT_Z, light};
     std::vector<Box2DSprite*> segments =
         buildRope(*world, this, position, anchorA, anchorB, ropeSegmentCountOf(anchorA), look);
     if (segments.empty()) return nullptr;
@@ -49,7 +46,6 @@ Box2DSprite* shopLayer::createRope(engine::Vec2 position, Box2DSprite* anchorA, 
             Box2DSprite* copy = Box2DSprite::create(ropeSkinImage(skin).c_str());
             if (!copy) continue;
             copy->setPosition(segment->getPosition());
-            copy->setScale(SEGMENT_SCALE);
             copy->setVisible(false);
             addChild(copy, demo::SEGMENT_Z);
             segment->setPlankCopy(skin, copy);

@@ -9,7 +9,7 @@ Sizes the physics reads (bodies take the picture's content size):
   orange_cover.png           80 x 80   centred on the hero; the leaf and stem stick out above it
   sunglasses.png             64 x 64   centred on the hero, lenses over its eyes
   headphone.png              88 x 88   centred on the hero, cups beside it
-  rope.png, rope2..8.png      8 x 6    segment width 8: 20 segments x 0.6 x 8 = 96, the hang of most layouts
+  rope.png, rope2..8.png     16 x 6    segment width 16: 20 segments x 0.6 x 16 = 192, the rope of the layouts
   steady.png                 40 x 40   anchor: capture radius w/2 = 20
   green_*.png                40 x 40   fixed arrows: capture radius 20
   steady2.png, red_*.png     40 x 40   sliders: capture radius w = 40
@@ -30,8 +30,11 @@ Sizes the physics reads (bodies take the picture's content size):
   background0..5.png,       640 x 1424 full window at every aspect up to 20:9; the openings of 1..5 lie
   backgroundOut.png                    where levels with that background put the destination's window
 Levels that pin these sizes (their scripts in tests/solutions pass through the game binary):
-  rope.png 8 wide       every level hangs the orange up to 96 + 32 (the rope joint) under its first rope
-                        point; level 16 starts its second rope at the orange, 96 over its slider
+  rope.png 16 wide      a rope of 20 segments is 192 long: level 16 puts the orange 192 under its first
+                        slider; levels 23 and 25 to 28 tie it to a second rope point 192 away; in levels
+                        29 to 32 the orange sags between anchors 256 apart onto the anchor 144 below
+                        them; the shop's 30 segments (288) span its anchors 298 apart. With 8 the
+                        stars of levels 14, 17 and 26 and the arrows of 25, 26 and 43 are out of reach
   steady2/red_* 40      levels 3 and 12 catch the falling orange on a slider (within 40 + 32)
   destination*.png 168  every level enters through the window 32 under the destination's centre
 Everything else is layout only; its size is chosen for the screen it sits on.
@@ -102,7 +105,7 @@ def _level_objects():
     for name, roof, dark, emblem in objects.DESTINATIONS:
         out.append(Asset(name, 136, 168, lambda c, r=roof, d=dark, e=emblem: objects.destination(c, r, d, e)))
     for name, base, strand, style in objects.ROPE_SKINS:
-        out.append(Asset(name, 8, 6, lambda c, b=base, s=strand, st=style: objects.rope(c, b, s, st), ss=8))
+        out.append(Asset(name, 16, 6, lambda c, b=base, s=strand, st=style: objects.rope(c, b, s, st), ss=8))
     return out
 
 

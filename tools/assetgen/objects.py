@@ -293,7 +293,7 @@ def rope(c, base, strand, style):
     colours = [strand]
     if style == "rainbow":
         colours = [(255, 210, 40), (80, 200, 80), (60, 140, 255), (190, 90, 220)]
-    for i, x in enumerate((-4, 0, 4, 8)):
+    for i, x in enumerate(range(-4, int(w) + 1, 4)):
         band = c.polygon([(x, h), (x + 2, h), (x + 2 + h * 0.7, 0), (x + h * 0.7, 0)])
         colour = colours[i % len(colours)]
         c.fill(c.intersect(band, m), colour, 0.85)
