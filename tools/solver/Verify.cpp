@@ -14,6 +14,10 @@ namespace solver {
 
 namespace {
 
+// The solution test gives a pass this many frames after the frame its script names: the taller window's
+// run may reach the goal a little later.
+constexpr long PASS_MARGIN = 60;
+
 std::string shellQuoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -63,7 +67,7 @@ bool verifyWithBinary(int level, const std::string& scriptPath, long passFrame) 
     if (!script.ok) return false;
     std::string tall = std::string(work) + "/tall.txt";
     std::ofstream(tall) << formatScript(InputSink::shifted(script.events, 88.0f), {}, -1);
-    const long frames = passFrame + 3;
+    const long frames = passFrame + PASS_MARGIN;
     bool passes = runOnce(level, scriptPath, frames, 960, work) && runOnce(level, tall, frames, 1136, work);
     std::system(("rm -rf " + shellQuoted(work)).c_str());
     return passes;
