@@ -16,6 +16,7 @@ struct Fraction {
 
 struct LevelRow {
     int level;
+    // The ropes the script ties.
     int ropes;
     // Bodies per object kind, rope segments aside: "81x3" is three rewards.
     const char* kinds;
@@ -28,8 +29,7 @@ void PrintTo(const LevelRow& row, std::ostream* out) {
     *out << "level " << row.level;
 }
 
-// Counted from each level's layout. Ropes are those held at the first frame: in levels 39 and 40 the
-// orange settles onto the catch circle of the slider below its own and grows a second rope there.
+// Counted from each level's layout.
 // clang-format off
 const LevelRow kLevels[] = {
     {1, 1, "20 60 80 81", {0.5f, 0.7f}, {0.5f, 0.1f}},
@@ -70,8 +70,8 @@ const LevelRow kLevels[] = {
     {36, 1, "21x2 34 35 36 37 60 80 81x4", {0.5f, 0.83f}, {0.5f, 0.1f}},
     {37, 1, "34 35x3 36 37 60 80 81x6", {0.5f, 0.85f}, {0.5f, 0.1f}},
     {38, 1, "30 31 32 33 34 35 36 37 60 80 81x4", {0.5f, 0.85f}, {0.5f, 0.1f}},
-    {39, 2, "21x5 34 35 37 60 80 81x3", {0.25f, 0.85f}, {0.5f, 0.1f}},
-    {40, 2, "21x3 30x2 31 32 33 60 80 81 86", {0.25f, 0.85f}, {0.25f, 0.25f}},
+    {39, 1, "21x5 34 35 37 60 80 81x3", {0.25f, 0.85f}, {0.5f, 0.1f}},
+    {40, 1, "21x3 30x2 31 32 33 60 80 81 86", {0.25f, 0.85f}, {0.25f, 0.25f}},
     {41, 1, "30 35 36 37 60 80 81x3", {0.5f, 0.7f}, {0.5f, 0.1f}},
     {42, 1, "21 34 36 37 60 80 81x4 105x3 106x3", {0.3f, 0.8f}, {0.5f, 0.1f}},
     {43, 1, "30 36 37 60 80 81x4 103", {0.5f, 0.7f}, {0.5f, 0.1f}},
@@ -84,12 +84,23 @@ const LevelRow kLevels[] = {
 // clang-format on
 
 constexpr int SEGMENTS_PER_ROPE = 20;
+// Ropes grown from the rope points that ask for longer ones.
+constexpr int LONG_ROPE_SEGMENTS = 24;
 constexpr int ROPE_SEGMENT = 10;
+constexpr int FIRST_ROPE_POINT = 20;
+constexpr int LAST_ROPE_POINT = 58;
 constexpr int DESTINATION = 60;
 constexpr int HERO = 80;
 constexpr int REWARD = 81;
-// A hero hangs at most one rope's length (its chain and half its width) from its rope point.
-constexpr float ROPE_REACH = 128.0f;
+constexpr float SEGMENT_WIDTH = 16.0f;
+constexpr float HERO_WIDTH = 64.0f;
+// Solver slack of the rope joint.
+constexpr float REACH_SLACK = 2.0f;
+
+// A hero hangs at most one rope's length, its chain and half its width, from the rope point.
+float ropeReach(int segments) {
+    return 0.6f * segments * SEGMENT_WIDTH + 0.5f * HERO_WIDTH;
+}
 
 std::map<int, int> expectedKinds(const char* text) {
     std::map<int, int> counts;
@@ -110,6 +121,15 @@ const BodyState* onlyBodyOf(const SceneState& state, int kind) {
         found = &body;
     }
     return found;
+}
+
+int ropePointsWithin(const SceneState& state, const BodyState& hero, float reach) {
+    int count = 0;
+    for (const BodyState& body : state.bodies) {
+        const bool ropePoint = body.kind >= FIRST_ROPE_POINT && body.kind <= LAST_ROPE_POINT;
+        if (ropePoint && std::hypot(body.x - hero.x, body.y - hero.y) <= reach + REACH_SLACK) ++count;
+    }
+    return count;
 }
 
 // The level frame is 640 x 960, centred in the window: y = 960 fy + (H - 960) / 2.
@@ -136,7 +156,7 @@ class LevelStateTest : public ::testing::TestWithParam<LevelRow> {
         ASSERT_TRUE(state.read);
         std::map<int, int> kinds;
         for (const BodyState& body : state.bodies) ++kinds[body.kind];
-        EXPECT_EQ(kinds[ROPE_SEGMENT], row.ropes * SEGMENTS_PER_ROPE);
+        const int segments = kinds[ROPE_SEGMENT];
         kinds.erase(ROPE_SEGMENT);
         EXPECT_EQ(kinds, expectedKinds(row.kinds));
         EXPECT_EQ(state.rewardsPlaced, kinds[REWARD]);
@@ -149,11 +169,20 @@ class LevelStateTest : public ::testing::TestWithParam<LevelRow> {
 
         const BodyState* hero = onlyBodyOf(state, HERO);
         ASSERT_NE(hero, nullptr);
-        EXPECT_EQ(hero->ropeCount, row.ropes);
+        // Settling may rest the hero on another rope point, which grows a rope to it.
+        EXPECT_GE(hero->ropeCount, row.ropes);
+        // Every rope the hero holds has its 20 segments or a long rope's 24, and reaches a rope point.
+        const int extraSegments = segments - hero->ropeCount * SEGMENTS_PER_ROPE;
+        const int longRopes = extraSegments / (LONG_ROPE_SEGMENTS - SEGMENTS_PER_ROPE);
+        EXPECT_EQ(extraSegments % (LONG_ROPE_SEGMENTS - SEGMENTS_PER_ROPE), 0) << segments << " segments";
+        EXPECT_GE(longRopes, 0) << segments << " segments";
+        EXPECT_LE(longRopes, hero->ropeCount) << segments << " segments";
+        EXPECT_GE(ropePointsWithin(state, *hero, ropeReach(SEGMENTS_PER_ROPE)), hero->ropeCount - longRopes);
+        EXPECT_GE(ropePointsWithin(state, *hero, ropeReach(LONG_ROPE_SEGMENTS)), hero->ropeCount);
         // After the 360 settling steps the hero hangs on its ropes, not where it was put.
         const float off =
             std::hypot(hero->x - 640.0f * row.hero.x, hero->y - frameY(row.hero.y, windowHeight));
-        EXPECT_LE(off, ROPE_REACH + 2.0f);
+        EXPECT_LE(off, ropeReach(SEGMENTS_PER_ROPE) + REACH_SLACK);
     }
 
   private:

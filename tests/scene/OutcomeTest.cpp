@@ -71,15 +71,18 @@ TEST_F(OutcomeTest, EveryRewardCountsOnceAndTheLastOpensTheGoal) {
     };
     // A hero let go beside its anchor swings through the reward under it several times while the world
     // settles; seven rewards stacked where a hero hangs are all touched in the same step.
-    const Case cases[] = {{"one reward met on every swing", Vec2(448, 700), 1, 2},
-                          {"seven rewards in one frame", Vec2(320, 572), 7, 7}};
+    // The chain of 20 segments is 192 long: the rewards lie where it hangs the hero under the anchor.
+    const Vec2 anchorAt(320, 700);
+    const Vec2 rewardAt = anchorAt - Vec2(0, 192);
+    const Case cases[] = {{"one reward met on every swing", anchorAt + Vec2(192, 0), 1, 2},
+                          {"seven rewards in one frame", rewardAt, 7, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedLevel* level = play([&](ScriptedLevel& l) {
-            anchor = l.addSteady(Vec2(320, 700), 6);
+            anchor = l.addSteady(anchorAt, 6);
             hero = l.addRole(c.hero);
-            l.createRope(Vec2(320, 700), anchor, hero);
-            for (int i = 0; i < c.rewards; ++i) l.addReward(Vec2(320, 572));
+            l.createRope(anchorAt, anchor, hero);
+            for (int i = 0; i < c.rewards; ++i) l.addReward(rewardAt);
             l.addDestination(Vec2(320, 150));
         });
         int rewardPairs = 0;
@@ -99,7 +102,7 @@ TEST_F(OutcomeTest, EveryRewardCountsOnceAndTheLastOpensTheGoal) {
         EXPECT_TRUE(level->goalOpened);
         EXPECT_TRUE(spritesOfKind(level, Kind::REWARD).empty());
         ASSERT_NE(level->flowerEffect, nullptr);
-        EXPECT_EQ(level->flowerEffect->getPosition(), Vec2(320, 572));
+        EXPECT_EQ(level->flowerEffect->getPosition(), rewardAt);
         frames(31);
         EXPECT_EQ(level->getChildByTag(Kind::REWARD), nullptr) << "taken rewards shrink away in 0.5 s";
     }

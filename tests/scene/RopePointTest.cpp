@@ -29,10 +29,11 @@ TEST_F(RopePointTest, TouchingARopePointGrowsOneRopeAndTurnsTheGravity) {
         Box2DSprite* point = nullptr;
         Box2DSprite* hero = nullptr;
         ScriptedLevel* level = play([&](ScriptedLevel& l) {
+            // The hero hangs a chain of 20 segments, 192, under its holder, just over the point.
             Box2DSprite* holder = l.addSteady(Vec2(320, 700), 6);
-            hero = l.addRole(Vec2(320, 604));
+            hero = l.addRole(Vec2(320, 508));
             l.createRope(Vec2(320, 700), holder, hero);
-            point = c.slider ? l.addSteady2(Vec2(320, 590), 4, c.kind) : l.addSteady(Vec2(320, 590), c.kind);
+            point = c.slider ? l.addSteady2(Vec2(320, 494), 4, c.kind) : l.addSteady(Vec2(320, 494), c.kind);
         });
         ASSERT_NE(point, nullptr);
         EXPECT_EQ(hero->ropeCount, 1);

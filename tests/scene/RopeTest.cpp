@@ -8,7 +8,8 @@ using engine::TouchPhase;
 using engine::Vec2;
 
 const Vec2 ANCHOR(320, 700);
-const Vec2 HERO(320, 604);
+// Where a chain of 20 segments 16 wide (192) hangs the hero.
+const Vec2 HERO(320, 508);
 
 class RopeTest : public SceneTest {
   protected:
@@ -36,7 +37,7 @@ TEST_F(RopeTest, RopeHasItsSegmentsAndItsLength) {
         int segments;
         float maxLength;
     };
-    for (const Case& c : {Case{0, 20, (96.0f + 32.0f) / 64}, Case{24, 24, (115.2f + 32.0f) / 64}}) {
+    for (const Case& c : {Case{0, 20, (192.0f + 32.0f) / 64}, Case{24, 24, (230.4f + 32.0f) / 64}}) {
         SCOPED_TRACE(c.asked);
         ScriptedLevel* level = hangingHero(c.asked);
         ASSERT_EQ(hero->ropeCount, 1);
