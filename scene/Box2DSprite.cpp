@@ -3,8 +3,11 @@
 #include <algorithm>
 
 Box2DSprite* Box2DSprite::create(const char* file) {
-    return engine::createWith<Box2DSprite>(
-        [file](Box2DSprite* sprite) { return sprite->initWithFile(file); });
+    static unsigned long made = 0;
+    return engine::createWith<Box2DSprite>([file](Box2DSprite* sprite) {
+        sprite->creationOrder_ = ++made;
+        return sprite->initWithFile(file);
+    });
 }
 
 Box2DSprite* Box2DSprite::fromBody(b2Body* body) {

@@ -20,6 +20,9 @@ class Box2DSprite : public engine::Sprite {
     static Box2DSprite* fromBody(b2Body* body);
     int kind() const { return getTag(); }
 
+    // Sprites made earlier come first: the order in which one frame's removals are dealt with.
+    unsigned long creationOrder() const { return creationOrder_; }
+
     void setPlankCopy(int index, engine::Node* sprite);
     engine::Node* getPlankCopy(int index) const;
 
@@ -52,6 +55,9 @@ class Box2DSprite : public engine::Sprite {
     std::array<Box2DSprite*, CONNECT_SLOTS> connectNodes{};
     engine::Sprite* glassesSprite = nullptr;
     engine::Sprite* headphoneSprite = nullptr;
+
+  private:
+    unsigned long creationOrder_ = 0;
 };
 
 // True when a touching contact of `body` joins it to a body whose sprite has `kind`.

@@ -35,6 +35,11 @@ void mainSceneLayer::handleCollision() {
             handleSpritePair(sA, sB, removals);
         }
     }
+    // In the order the bodies were made, not the order the broadphase reported them: a swipe over two
+    // segments of a rope cuts the one nearer the rope point, wherever the level sits in the window.
+    std::stable_sort(removals.begin(), removals.end(), [](b2Body* a, b2Body* b) {
+        return Box2DSprite::fromBody(a)->creationOrder() < Box2DSprite::fromBody(b)->creationOrder();
+    });
     for (b2Body* body : removals) dealWithRemoved(body);
     contactListener->pairCount = 0;
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 
 #include "SceneFixture.h"
 
@@ -142,7 +143,13 @@ TEST_F(RopeTest, SwipeAlongARopeCutsItOnce) {
     EXPECT_EQ(right->tiedTo, hero);
     EXPECT_EQ(hero->getConnectNodes(), right->tiedTo == hero ? hero->connectNodes[1] : nullptr);
     EXPECT_EQ(hero->getConnectNodes()->tiedTo, right);
-    EXPECT_EQ(traced("cut").size(), before + 1);
+    const std::vector<std::string> cuts = traced("cut");
+    ASSERT_EQ(cuts.size(), before + 1);
+    // Of the segments touched in that frame, the one nearest the rope point parts the rope.
+    int segment = -1;
+    std::sscanf(cuts.back().c_str() + cuts.back().find("\"segment\":"), "\"segment\":%d", &segment);
+    EXPECT_GE(segment, 6);
+    EXPECT_LE(segment, 9);
 }
 
 }  // namespace
