@@ -131,6 +131,16 @@ bool SceneProbe::hasMovingObjects() const {
     return false;
 }
 
+float SceneProbe::fastestSegmentSpeed() const {
+    float fastest = 0;
+    for (b2Body* body = layer_->world->GetBodyList(); body; body = body->GetNext()) {
+        Box2DSprite* s = Box2DSprite::fromBody(body);
+        if (s && s->kind() == Kind::ROPE_SEGMENT)
+            fastest = std::max(fastest, body->GetLinearVelocity().Length());
+    }
+    return fastest;
+}
+
 bool SceneProbe::passed() const {
     return layer_->outcome == mainSceneLayer::Outcome::Passed;
 }

@@ -48,6 +48,8 @@ class SceneProbe {
     Box2DSprite* sliderUnder(const engine::Vec2& window) const;
     // Whether spikes or boards slide back and forth, so that when to act matters even at rest.
     bool hasMovingObjects() const;
+    // Metres a second of the fastest rope segment, cut pieces included.
+    float fastestSegmentSpeed() const;
     bool passed() const;
     bool failed() const;
 

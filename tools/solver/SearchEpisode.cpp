@@ -15,10 +15,14 @@ namespace {
 // rope that has just grown, which differ in their last bits between window heights.
 constexpr int CALM_FRAMES = 10;
 constexpr float CALM_SPEED = 0.2f;
+// A whipping rope would carry the difference between window heights into the next move.
+constexpr float CALM_SEGMENT_SPEED = 0.5f;
 constexpr int RESTING_FRAMES = 30;
 constexpr float RESTING_SPEED = 0.3f;
 constexpr int LONGEST_FALL = 360;
 constexpr int LONGEST_SWING = 300;
+// The first move waits at most this long for the ropes to calm down after the level's settling.
+constexpr int LONGEST_START = 300;
 // After a plan's last move, how long to look for the pass.
 constexpr int PLAN_LOOKAHEAD = 900;
 }  // namespace
@@ -35,6 +39,8 @@ void Search::onFrame(long frame) {
     SceneProbe probe(layer);
     if (phase_ == Phase::Start) {
         if (frame < settings_.firstFrame) return;
+        if (probe.fastestSegmentSpeed() >= CALM_SEGMENT_SPEED && frame < settings_.firstFrame + LONGEST_START)
+            return;
         if (settings_.followHint) plan_.build(settings_.level, probe);
         for (Box2DSprite* point : probe.ropePoints()) {
             if (point->tiedTo) everTied_.insert(point);
@@ -110,11 +116,11 @@ void Search::act(long frame, const SceneProbe& probe) {
 bool Search::settled(const SceneProbe& probe) {
     Box2DSprite* hero = probe.hero();
     if (gesture_->kind() != Gesture::Kind::Cut || !hero) return true;
-    // Right after a cut that left the hero on another rope, the state is ready at once.
-    if (settled_++ == 0 && hero->ropeCount > 0) return true;
+    ++settled_;
     const float speed = hero->body->GetLinearVelocity().Length();
     if (hero->ropeCount > 0) ++caught_;
-    calm_ = hero->ropeCount > 0 && speed < CALM_SPEED ? calm_ + 1 : 0;
+    const bool ropesCalm = probe.fastestSegmentSpeed() < CALM_SEGMENT_SPEED;
+    calm_ = hero->ropeCount > 0 && speed < CALM_SPEED && ropesCalm ? calm_ + 1 : 0;
     slow_ = speed < RESTING_SPEED ? slow_ + 1 : 0;
     if (caught_ > 0) return calm_ >= CALM_FRAMES || caught_ >= LONGEST_SWING;
     return slow_ >= RESTING_FRAMES || settled_ >= LONGEST_FALL;
