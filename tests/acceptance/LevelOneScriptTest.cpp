@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GameRun.h"
+#include "support/GameRun.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "GameRun.h"
+#include "support/GameRun.h"
 
 namespace {
 

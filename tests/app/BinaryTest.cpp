@@ -1,54 +1,13 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/GameRun.h"
 #include "support/TempDir.h"
 
-extern char** environ;
-
 namespace {
-
-struct GameRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-    long peakKilobytes = 0;
-};
-
-// Runs the built game with `args`, its output into files of `dir`.
-GameRun runGame(const TempDir& dir, const std::vector<std::string>& args) {
-    std::vector<std::string> argvText = {SWINGBERRY_BINARY};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argvText) argv.push_back(&arg[0]);
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, dir.file("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&files, 2, dir.file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    GameRun run;
-    pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return run;
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.peakKilobytes = usage.ru_maxrss;
-    run.out = dir.read("stdout");
-    run.err = dir.read("stderr");
-    return run;
-}
 
 // Scenes register as their screens are written; a run that needs one still
 // missing is skipped.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../acceptance/GameRun.h"
+#include "support/GameRun.h"
 
 // The events of a trace named `name`, in order.
 inline std::vector<const TraceEvent*> eventsNamed(const std::vector<TraceEvent>& events,

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "GameRun.h"
 #include "app/InputScript.h"
+#include "support/GameRun.h"
 
 namespace {
 

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "../app/TempDir.h"
+#include "support/TempDir.h"
 
 // One run of the built game, its standard output and error kept in files of `dir`.
 struct GameRun {
     int status = -1;
+    std::string out;
     std::string err;
+    // The most memory the game held at once.
+    long peakKilobytes = 0;
 };
 
 GameRun runGame(const TempDir& dir, const std::vector<std::string>& args);
