@@ -26,6 +26,8 @@ constexpr long UNTIMED_MARGIN = 900;
 // What one hand can do: fingers on the screen at once, and how far a finger moves in a frame.
 constexpr size_t MOST_FINGERS = 10;
 constexpr float FASTEST_FINGER = 60.0f;
+// A phone held at any angle reads gravity alone: at most 1 g across the screen.
+constexpr double STRONGEST_TILT = 1.0;
 
 std::string solutionPath(int level) {
     char name[32];
@@ -115,7 +117,7 @@ Verdict play(int level, int height, const std::string& script, long frames) {
 class LevelSolution : public ::testing::TestWithParam<int> {};
 
 // A player could do it: at most ten fingers at once, none faster than 60 units a frame, each lifted
-// before it touches again.
+// before it touches again, and no tilt beyond what holding the phone gives.
 TEST_P(LevelSolution, IsPlayableByHand) {
     const std::string text = readFile(solutionPath(GetParam()));
     if (text.empty()) GTEST_SKIP() << "no solution yet at " << solutionPath(GetParam());
@@ -127,7 +129,11 @@ TEST_P(LevelSolution, IsPlayableByHand) {
     };
     std::map<int, Finger> down;
     for (const app::InputEvent& e : script.events) {
-        if (e.kind == app::InputEvent::Kind::Accel) continue;
+        if (e.kind == app::InputEvent::Kind::Accel) {
+            EXPECT_LE(std::hypot(double(e.x), double(e.y)), STRONGEST_TILT + 1e-6)
+                << "tilt at frame " << e.frame;
+            continue;
+        }
         auto finger = down.find(e.touchId);
         if (e.kind == app::InputEvent::Kind::TouchDown) {
             EXPECT_EQ(finger, down.end()) << "touch " << e.touchId << " down twice at frame " << e.frame;
