@@ -8,6 +8,7 @@
 #include "scene/Box2DSprite.h"
 #include "scene/ObjectKind.h"
 #include "scene/mainSceneLayer.h"
+#include "tools/solver/Swipes.h"
 
 namespace solver {
 
@@ -15,23 +16,11 @@ namespace {
 
 using Phase = app::InputEvent::Kind;
 
-// A swipe starts this far before the rope, crosses it in its first move and ends as far beyond.
-constexpr float SWIPE_LEAD = 40.0f;
-constexpr float SWIPE_OVERSHOOT = 10.0f;
-// A swipe keeps this far from every rope it is not meant to cut.
-constexpr float OTHER_ROPE_CLEARANCE = 10.0f;
 // A drag is over once the slider is this close to where the finger holds it and this slow, or after
 // the finger has held still for HOLD_FRAMES.
 constexpr float DRAG_ARRIVED = 0.03f;
 constexpr float DRAG_SETTLED_SPEED = 0.05f;
 constexpr int HOLD_FRAMES = 40;
-
-float distanceToSegment(const b2Vec2& p, const b2Vec2& a, const b2Vec2& b) {
-    b2Vec2 ab = b - a;
-    float t = b2Dot(p - a, ab) / std::max(b2Dot(ab, ab), 1e-9f);
-    t = std::min(1.0f, std::max(0.0f, t));
-    return b2Distance(p, a + t * ab);
-}
 
 std::string frameText(float fx, float fy) {
     char text[48];
@@ -44,15 +33,16 @@ b2Vec2 framePointOf(const b2Vec2& metres) {
     return b2Vec2(metres.x * PTM / 640.0f, (metres.y * PTM - 0.5f * (height - 960.0f)) / 960.0f);
 }
 
-struct Swipe {
-    b2Vec2 from, across, to;  // metres, layer space
-};
-
 class CutGesture : public Gesture {
   public:
-    explicit CutGesture(std::vector<Box2DSprite*> points) : points_(std::move(points)) {}
+    CutGesture(std::vector<Box2DSprite*> points, const HeldTilt& tilt)
+        : points_(std::move(points)), tilt_(tilt) {}
 
     bool step(long frame, const SceneProbe& probe, InputSink& sink) override {
+        if (tilted_ < tilt_.frames) {
+            sink.accel(frame, tilt_.ax, tilt_.ay);
+            ++tilted_;
+        }
         if (start_ < 0) return begin(frame, probe, sink);
         long k = frame - start_;
         for (size_t i = 0; i < swipes_.size(); ++i) {
@@ -61,14 +51,8 @@ class CutGesture : public Gesture {
             if (k == 2) sink.touch(frame, Phase::TouchMove, id, probe.toWindow(swipes_[i].to));
             if (k == 3) sink.touch(frame, Phase::TouchUp, id, probe.toWindow(swipes_[i].to));
         }
-        if (k < 3) return false;
-        for (Box2DSprite* point : points_) {
-            if (point->tiedTo) failed_ = true;
-        }
-        for (Box2DSprite* kept : untouched_) {
-            if (!kept->tiedTo) failed_ = true;
-        }
-        return true;
+        if (k == 3) checkRopes();
+        return k >= 3 && tilted_ >= tilt_.frames;
     }
 
     Kind kind() const override { return Kind::Cut; }
@@ -77,6 +61,12 @@ class CutGesture : public Gesture {
     std::string describe(const SceneProbe& probe) const override {
         std::string text = "cut the rope at";
         for (Box2DSprite* point : points_) text += " " + framePlaceOf(probe, point);
+        if (tilt_.frames > 0) {
+            char held[64];
+            std::snprintf(held, sizeof held, ", tilting (%.2f, %.2f) for %d frames", tilt_.ax, tilt_.ay,
+                          tilt_.frames);
+            text += held;
+        }
         return text;
     }
 
@@ -87,16 +77,19 @@ class CutGesture : public Gesture {
             failed_ = true;
             return true;
         }
-        std::vector<RopeView> ropes = probe.ropes();
+        std::vector<RopeView> ropes = probe.ropes(), keep;
         for (const RopeView& rope : ropes) {
             bool target = std::find(points_.begin(), points_.end(), rope.point) != points_.end();
-            if (!target && rope.point) untouched_.push_back(rope.point);
+            if (!target && rope.point) {
+                untouched_.push_back(rope.point);
+                keep.push_back(rope);
+            }
         }
         for (Box2DSprite* point : points_) {
             auto rope = std::find_if(ropes.begin(), ropes.end(),
                                      [point](const RopeView& r) { return r.point == point; });
             Swipe swipe;
-            if (rope == ropes.end() || !planSwipe(*rope, ropes, probe, &swipe)) {
+            if (rope == ropes.end() || !planSwipe(*rope, keep, probe, &swipe)) {
                 failed_ = true;
                 return true;
             }
@@ -108,47 +101,19 @@ class CutGesture : public Gesture {
         return false;
     }
 
-    // From the hero's end back to the second segment: the first, at the rope point, cannot be cut.
-    static std::vector<int> segmentOrder(int n) {
-        std::vector<int> order;
-        for (int i = n - 1; i >= 1; --i) order.push_back(i);
-        return order;
-    }
-
-    bool planSwipe(const RopeView& rope, const std::vector<RopeView>& ropes, const SceneProbe& probe,
-                   Swipe* out) const {
-        const int n = int(rope.chain.size());
-        for (int i : segmentOrder(n)) {
-            b2Vec2 at = rope.chain[i]->GetPosition();
-            b2Vec2 along =
-                rope.chain[std::min(i + 1, n - 1)]->GetPosition() - rope.chain[i - 1]->GetPosition();
-            if (along.Normalize() < 1e-6f) along = rope.chain[i]->GetWorldVector(b2Vec2(1, 0));
-            b2Vec2 normal(-along.y, along.x);
-            for (float side : {1.0f, -1.0f}) {
-                Swipe s{at - (side * SWIPE_LEAD / PTM) * normal, at + (side * SWIPE_OVERSHOOT / PTM) * normal,
-                        at + (side * SWIPE_LEAD / PTM) * normal};
-                if (clearOfOthers(s, rope, ropes) && !probe.sliderUnder(probe.toWindow(s.from))) {
-                    *out = s;
-                    return true;
-                }
-            }
+    // The targets must be cut, every other rope kept.
+    void checkRopes() {
+        for (Box2DSprite* point : points_) {
+            if (point->tiedTo) failed_ = true;
         }
-        return false;
-    }
-
-    bool clearOfOthers(const Swipe& s, const RopeView& rope, const std::vector<RopeView>& ropes) const {
-        for (const RopeView& other : ropes) {
-            if (other.point == rope.point) continue;
-            if (std::find(points_.begin(), points_.end(), other.point) != points_.end()) continue;
-            for (b2Body* segment : other.chain) {
-                if (distanceToSegment(segment->GetPosition(), s.from, s.to) * PTM < OTHER_ROPE_CLEARANCE)
-                    return false;
-            }
+        for (Box2DSprite* kept : untouched_) {
+            if (!kept->tiedTo) failed_ = true;
         }
-        return true;
     }
 
     std::vector<Box2DSprite*> points_;
+    HeldTilt tilt_;
+    int tilted_ = 0;
     std::vector<Box2DSprite*> untouched_;
     long start_ = -1;
     std::vector<Swipe> swipes_;
@@ -228,11 +193,21 @@ class DragGesture : public Gesture {
     engine::Vec2 goal_;
 };
 
+// What a wait or a held tilt may stop at: the hero's ropes and the rewards taken.
+int changeMark(const SceneProbe& probe) {
+    Box2DSprite* hero = probe.hero();
+    return (hero ? hero->ropeCount : -1) * 1000 + probe.layer()->rewardsCollected;
+}
+
 class TiltGesture : public Gesture {
   public:
-    TiltGesture(float ax, float ay, int frames) : ax_(ax), ay_(ay), frames_(frames) {}
+    TiltGesture(float ax, float ay, int frames, bool untilChange)
+        : ax_(ax), ay_(ay), frames_(frames), untilChange_(untilChange) {}
 
-    bool step(long frame, const SceneProbe&, InputSink& sink) override {
+    bool step(long frame, const SceneProbe& probe, InputSink& sink) override {
+        int mark = changeMark(probe);
+        if (done_ == 0) mark_ = mark;
+        if (untilChange_ && mark != mark_) return true;
         sink.accel(frame, ax_, ay_);
         return ++done_ >= frames_;
     }
@@ -240,15 +215,18 @@ class TiltGesture : public Gesture {
     Kind kind() const override { return Kind::Tilt; }
 
     std::string describe(const SceneProbe&) const override {
-        char text[64];
-        std::snprintf(text, sizeof text, "tilt (%.2f, %.2f) for %d frames", ax_, ay_, frames_);
+        char text[80];
+        std::snprintf(text, sizeof text, "tilt (%.2f, %.2f) for %s%d frames", ax_, ay_,
+                      untilChange_ ? "a change, at most " : "", frames_);
         return text;
     }
 
   private:
     float ax_, ay_;
     int frames_;
+    bool untilChange_;
     int done_ = 0;
+    int mark_ = 0;
 };
 
 // Waits `frames` frames, or with untilChange only until a rope grows or goes or a reward is taken.
@@ -257,8 +235,7 @@ class WaitGesture : public Gesture {
     WaitGesture(int frames, bool untilChange) : frames_(frames), untilChange_(untilChange) {}
 
     bool step(long, const SceneProbe& probe, InputSink&) override {
-        Box2DSprite* hero = probe.hero();
-        int state = (hero ? hero->ropeCount : -1) * 1000 + probe.layer()->rewardsCollected;
+        int state = changeMark(probe);
         if (done_ == 0) state_ = state;
         if (untilChange_ && state != state_) return true;
         return ++done_ >= frames_;
@@ -278,16 +255,16 @@ class WaitGesture : public Gesture {
 
 }  // namespace
 
-std::unique_ptr<Gesture> makeCut(std::vector<Box2DSprite*> points) {
-    return std::make_unique<CutGesture>(std::move(points));
+std::unique_ptr<Gesture> makeCut(std::vector<Box2DSprite*> points, const HeldTilt& tilt) {
+    return std::make_unique<CutGesture>(std::move(points), tilt);
 }
 
 std::unique_ptr<Gesture> makeDrag(Box2DSprite* slider, float along, float speed) {
     return std::make_unique<DragGesture>(slider, along, speed);
 }
 
-std::unique_ptr<Gesture> makeTilt(float ax, float ay, int frames) {
-    return std::make_unique<TiltGesture>(ax, ay, frames);
+std::unique_ptr<Gesture> makeTilt(float ax, float ay, int frames, bool untilChange) {
+    return std::make_unique<TiltGesture>(ax, ay, frames, untilChange);
 }
 
 std::unique_ptr<Gesture> makeWait(int frames, bool untilChange) {

@@ -30,14 +30,21 @@ class Gesture {
     bool failed_ = false;
 };
 
+// Accelerometer readings of (ax, ay) g sent every frame, `frames` of them.
+struct HeldTilt {
+    float ax = 0, ay = 0;
+    int frames = 0;
+};
+
 // A swipe across the ropes of the given rope points (one finger for each), all at once, just above the
-// hero, so that few segments stay on it.
-std::unique_ptr<Gesture> makeCut(std::vector<Box2DSprite*> points);
+// hero, so that few segments stay on it; the phone may be held tilted from the swipe's first frame on.
+std::unique_ptr<Gesture> makeCut(std::vector<Box2DSprite*> points, const HeldTilt& tilt = HeldTilt());
 // Takes the slider and moves the finger along its rail to `along` metres from the rail's centre at up to
 // `speed` units a frame, holds it there until the slider has followed, and lets go.
 std::unique_ptr<Gesture> makeDrag(Box2DSprite* slider, float along, float speed);
-// `frames` accelerometer readings of (ax, ay) g, one a frame.
-std::unique_ptr<Gesture> makeTilt(float ax, float ay, int frames);
+// `frames` accelerometer readings of (ax, ay) g, one a frame; with untilChange, only until a rope grows
+// or goes or a reward is taken.
+std::unique_ptr<Gesture> makeTilt(float ax, float ay, int frames, bool untilChange);
 // Waits `frames` frames; with untilChange, only until a rope grows or goes or a reward is taken.
 std::unique_ptr<Gesture> makeWait(int frames, bool untilChange);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace solver {
@@ -26,8 +27,9 @@ Move dragMove(int slider, float along, float speed) {
     return m;
 }
 
-Move tiltMove(float ax, float ay, int frames) {
+Move tiltMove(float ax, float ay, int frames, bool untilChange) {
     Move m;
+    m.untilChange = untilChange;
     m.kind = Gesture::Kind::Tilt;
     m.ax = ax;
     m.ay = ay;
@@ -51,13 +53,19 @@ std::string shortText(const Move& m) {
             std::string points;
             for (int i = 0; i < m.objectCount; ++i) points += (i ? "," : "") + std::to_string(m.objects[i]);
             std::snprintf(text, sizeof text, "cut %s +%d", points.c_str(), m.waitFrames);
+            if (m.frames > 0) {
+                std::snprintf(text + std::strlen(text), sizeof text - std::strlen(text), " tilt %.2f %.2f %d",
+                              m.ax, m.ay, m.frames);
+            }
+            if (m.atOnce) std::strncat(text, " at-once", sizeof text - std::strlen(text) - 1);
             break;
         }
         case Gesture::Kind::Drag:
             std::snprintf(text, sizeof text, "drag %d %.2f %.0f", m.objects[0], m.along, m.speed);
             break;
         case Gesture::Kind::Tilt:
-            std::snprintf(text, sizeof text, "tilt %.2f %.2f %d", m.ax, m.ay, m.frames);
+            std::snprintf(text, sizeof text, "tilt %.2f %.2f %d%s +%d", m.ax, m.ay, m.frames,
+                          m.untilChange ? " until" : "", m.waitFrames);
             break;
         case Gesture::Kind::Wait:
             std::snprintf(text, sizeof text, "%s %d", m.untilChange ? "until" : "wait",
@@ -78,6 +86,10 @@ bool parseMove(const std::string& line, Move* move) {
         std::istringstream list(points);
         for (std::string index; std::getline(list, index, ',');) indices.push_back(std::atoi(index.c_str()));
         *move = cutMove(wait.empty() ? 0 : std::atoi(wait.c_str() + (wait[0] == '+')), indices);
+        for (std::string word; in >> word;) {
+            if (word == "tilt") in >> move->ax >> move->ay >> move->frames;
+            if (word == "at-once") move->atOnce = true;
+        }
         return !indices.empty();
     }
     if (word == "drag") {
@@ -91,7 +103,12 @@ bool parseMove(const std::string& line, Move* move) {
         float ax = 0, ay = 0;
         int frames = 0;
         in >> ax >> ay >> frames;
-        *move = tiltMove(ax, ay, frames);
+        std::string until, wait;
+        in >> until;
+        if (!until.empty() && until[0] == '+') std::swap(until, wait);
+        if (wait.empty()) in >> wait;
+        *move = tiltMove(ax, ay, frames, until == "until");
+        move->waitFrames = wait.empty() ? 0 : std::atoi(wait.c_str() + (wait[0] == '+'));
         return frames > 0;
     }
     int frames = 0;
@@ -109,7 +126,7 @@ std::unique_ptr<Gesture> gestureFor(const Move& move, const SceneProbe& probe) {
     }
     switch (move.kind) {
         case Gesture::Kind::Cut:
-            return makeCut(objects);
+            return makeCut(objects, HeldTilt{move.ax, move.ay, move.frames});
         case Gesture::Kind::Drag:
             for (const RailView& rail : probe.rails()) {
                 if (!objects.empty() && rail.slider == objects[0]) {
@@ -118,7 +135,7 @@ std::unique_ptr<Gesture> gestureFor(const Move& move, const SceneProbe& probe) {
             }
             return makeCut({});
         case Gesture::Kind::Tilt:
-            return makeTilt(move.ax, move.ay, move.frames);
+            return makeTilt(move.ax, move.ay, move.frames, move.untilChange);
         case Gesture::Kind::Wait:
             break;
     }

@@ -20,17 +20,19 @@ struct Move {
     float along = 0;  // drag: where to along the rail, -1 (one end) to 1 (the other), 0 its centre
     float speed = 0;  // drag: design units a frame
     float ax = 0, ay = 0;
-    int frames = 0;  // tilt readings, or the longest wait
+    int frames = 0;  // tilt readings (a cut's too: held from its first frame on), or the longest wait
     bool untilChange = false;
+    bool atOnce = false;  // cut: the state after it is the hero still swinging on its other rope
 };
 
 Move cutMove(int wait, const std::vector<int>& points);
 Move dragMove(int slider, float along, float speed);
-Move tiltMove(float ax, float ay, int frames);
+Move tiltMove(float ax, float ay, int frames, bool untilChange = false);
 Move waitMove(int wait, int frames, bool untilChange);
 
-// A short form for logs and plans: "cut 0 +15", "drag 2 0.50 12", "tilt 1.00 0.00 8", "wait 30",
-// "until 600" (wait for a change).
+// A short form for logs and plans: "cut 0 +15" (also "cut 0 +0 tilt 1.00 0.00 30": holding a tilt
+// through the cut; "cut 0 +15 at-once"), "drag 2 0.50 12", "tilt 1.00 0.00 8 +0" (also "tilt 1.00 0.00 90
+// until +15": held until a change), "wait 30", "until 600" (wait for a change).
 std::string shortText(const Move& move);
 // Reads one line of that form; false when it is not one.
 bool parseMove(const std::string& line, Move* move);

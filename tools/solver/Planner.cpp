@@ -137,51 +137,69 @@ double priorityOf(const Outcome& o, int depth) {
     return score - 0.05 * double(o.frame) + 10.0 * depth;
 }
 
+namespace {
+
+std::vector<int> cutWaits(bool calm, bool timed) {
+    if (!calm) return std::vector<int>(std::begin(SWING_CUT_WAITS), std::end(SWING_CUT_WAITS));
+    if (timed) return std::vector<int>(std::begin(TIMED_CUT_WAITS), std::end(TIMED_CUT_WAITS));
+    return std::vector<int>(std::begin(CALM_CUT_WAITS), std::end(CALM_CUT_WAITS));
+}
+
+void addCuts(const std::vector<int>& tied, const std::vector<int>& waits, std::vector<Move>* out) {
+    for (int wait : waits) {
+        for (int point : tied) out->push_back(cutMove(wait, {point}));
+        if (tied.size() > 1) out->push_back(cutMove(wait, tied));
+    }
+}
+
+void addDrags(const SceneProbe& probe, const std::vector<Box2DSprite*>& points, std::vector<Move>* out) {
+    for (const RailView& rail : probe.rails()) {
+        const int slider = int(std::find(points.begin(), points.end(), rail.slider) - points.begin());
+        bool near = worthDragging(rail, probe.hero());
+        float now = rail.along();
+        for (float stop : DRAG_STOPS) {
+            if (!near && std::fabs(stop) == 0.5f) continue;
+            if (std::fabs(stop * rail.halfLength - now) < 0.2f * rail.halfLength) continue;
+            out->push_back(dragMove(slider, stop, DRAG_SPEED));
+            if (near && std::fabs(stop) == 1.0f) out->push_back(dragMove(slider, stop, FAST_DRAG_SPEED));
+        }
+    }
+}
+
+// Tilts push across the gravity, to either side.
+void addTilts(const SceneProbe& probe, bool calm, std::vector<Move>* out) {
+    const bool vertical = probe.layer()->world->GetGravity().y != 0;
+    auto tilt = [vertical](float side, int frames, bool held) {
+        return vertical ? tiltMove(side, 0, frames, held) : tiltMove(0, side, frames, held);
+    };
+    for (int frames : TILT_FRAMES) {
+        for (float side : {1.0f, -1.0f}) {
+            Move move = tilt(side, frames, false);
+            for (int wait : calm ? std::vector<int>{0} : std::vector<int>{0, 15, 30}) {
+                move.waitFrames = wait;
+                out->push_back(move);
+            }
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<Move> movesFrom(const SceneProbe& probe) {
     std::vector<Move> out;
     Box2DSprite* hero = probe.hero();
     if (!hero) return out;
     std::vector<Box2DSprite*> points = probe.ropePoints();
-    auto indexOf = [&points](Box2DSprite* p) {
-        return int(std::find(points.begin(), points.end(), p) - points.begin());
-    };
     std::vector<int> tied;
     for (const RopeView& rope : probe.ropes()) {
-        if (rope.point) tied.push_back(indexOf(rope.point));
+        if (rope.point)
+            tied.push_back(int(std::find(points.begin(), points.end(), rope.point) - points.begin()));
     }
     const bool calm = hero->body->GetLinearVelocity().Length() < CALM_SPEED;
     const bool timed = probe.hasMovingObjects();
-    std::vector<int> waits = !calm ? std::vector<int>(std::begin(SWING_CUT_WAITS), std::end(SWING_CUT_WAITS))
-                             : timed
-                                 ? std::vector<int>(std::begin(TIMED_CUT_WAITS), std::end(TIMED_CUT_WAITS))
-                                 : std::vector<int>(std::begin(CALM_CUT_WAITS), std::end(CALM_CUT_WAITS));
-    for (int wait : waits) {
-        for (int point : tied) out.push_back(cutMove(wait, {point}));
-        if (tied.size() > 1) out.push_back(cutMove(wait, tied));
-    }
-    for (const RailView& rail : probe.rails()) {
-        bool near = worthDragging(rail, hero);
-        float now = rail.along();
-        for (float stop : DRAG_STOPS) {
-            if (!near && std::fabs(stop) == 0.5f) continue;
-            if (std::fabs(stop * rail.halfLength - now) < 0.2f * rail.halfLength) continue;
-            out.push_back(dragMove(indexOf(rail.slider), stop, DRAG_SPEED));
-            if (near && std::fabs(stop) == 1.0f)
-                out.push_back(dragMove(indexOf(rail.slider), stop, FAST_DRAG_SPEED));
-        }
-    }
-    if (hero->ropeCount > 0) {
-        bool vertical = probe.layer()->world->GetGravity().y != 0;
-        for (int frames : TILT_FRAMES) {
-            for (float side : {1.0f, -1.0f}) {
-                Move tilt = vertical ? tiltMove(side, 0, frames) : tiltMove(0, side, frames);
-                for (int wait : calm ? std::vector<int>{0} : std::vector<int>{0, 15, 30}) {
-                    tilt.waitFrames = wait;
-                    out.push_back(tilt);
-                }
-            }
-        }
-    }
+    addCuts(tied, cutWaits(calm, timed), &out);
+    addDrags(probe, points, &out);
+    if (hero->ropeCount > 0) addTilts(probe, calm, &out);
     // Waiting changes nothing for a hero at rest among things that do not move.
     if (calm && !timed && hero->ropeCount > 0) return out;
     for (int wait : PLAIN_WAITS) out.push_back(waitMove(wait, 1, false));

@@ -116,7 +116,7 @@ void Search::act(long frame, const SceneProbe& probe) {
 bool Search::settled(const SceneProbe& probe) {
     Box2DSprite* hero = probe.hero();
     if (gesture_->kind() != Gesture::Kind::Cut || !hero) return true;
-    ++settled_;
+    if (settled_++ == 0 && hero->ropeCount > 0 && path_[nextMove_].atOnce) return true;
     const float speed = hero->body->GetLinearVelocity().Length();
     if (hero->ropeCount > 0) ++caught_;
     const bool ropesCalm = probe.fastestSegmentSpeed() < CALM_SEGMENT_SPEED;
