@@ -166,15 +166,46 @@ void addDrags(const SceneProbe& probe, const std::vector<Box2DSprite*>& points, 
     }
 }
 
+// A hero on several ropes is also cut from one and the next move follows at once, while it swings: some
+// routes need cuts in quick succession.
+constexpr int AT_ONCE_CUT_WAITS[] = {0, 15, 30};
+// A tilt held every frame pushes hard: long enough to lay the hero onto a neighbouring rope point, and
+// let go as soon as a rope catches it or it takes a reward.
+constexpr int HELD_TILT_FRAMES = 90;
+// A hero on two ropes or more may be cut from one while the phone is held tilted, to swing it away.
+constexpr int CUT_TILT_FRAMES = 30;
+
+Move sidewaysTilt(const SceneProbe& probe, float side, int frames, bool held) {
+    return probe.layer()->world->GetGravity().y != 0 ? tiltMove(side, 0, frames, held)
+                                                     : tiltMove(0, side, frames, held);
+}
+
+// Moves that widen the search: quick cuts, cuts under a held tilt and tilts held until something changes.
+void addWideMoves(const SceneProbe& probe, const std::vector<int>& tied, std::vector<Move>* out) {
+    for (float side : {1.0f, -1.0f}) out->push_back(sidewaysTilt(probe, side, HELD_TILT_FRAMES, true));
+    if (tied.size() < 2) return;
+    for (int point : tied) {
+        for (int wait : AT_ONCE_CUT_WAITS) {
+            Move cut = cutMove(wait, {point});
+            cut.atOnce = true;
+            out->push_back(cut);
+        }
+        for (float side : {1.0f, -1.0f}) {
+            Move cut = cutMove(0, {point});
+            const Move push = sidewaysTilt(probe, side, CUT_TILT_FRAMES, false);
+            cut.ax = push.ax;
+            cut.ay = push.ay;
+            cut.frames = push.frames;
+            out->push_back(cut);
+        }
+    }
+}
+
 // Tilts push across the gravity, to either side.
 void addTilts(const SceneProbe& probe, bool calm, std::vector<Move>* out) {
-    const bool vertical = probe.layer()->world->GetGravity().y != 0;
-    auto tilt = [vertical](float side, int frames, bool held) {
-        return vertical ? tiltMove(side, 0, frames, held) : tiltMove(0, side, frames, held);
-    };
     for (int frames : TILT_FRAMES) {
         for (float side : {1.0f, -1.0f}) {
-            Move move = tilt(side, frames, false);
+            Move move = sidewaysTilt(probe, side, frames, false);
             for (int wait : calm ? std::vector<int>{0} : std::vector<int>{0, 15, 30}) {
                 move.waitFrames = wait;
                 out->push_back(move);
@@ -185,7 +216,7 @@ void addTilts(const SceneProbe& probe, bool calm, std::vector<Move>* out) {
 
 }  // namespace
 
-std::vector<Move> movesFrom(const SceneProbe& probe) {
+std::vector<Move> movesFrom(const SceneProbe& probe, bool wide) {
     std::vector<Move> out;
     Box2DSprite* hero = probe.hero();
     if (!hero) return out;
@@ -200,6 +231,7 @@ std::vector<Move> movesFrom(const SceneProbe& probe) {
     addCuts(tied, cutWaits(calm, timed), &out);
     addDrags(probe, points, &out);
     if (hero->ropeCount > 0) addTilts(probe, calm, &out);
+    if (wide && hero->ropeCount > 0) addWideMoves(probe, tied, &out);
     // Waiting changes nothing for a hero at rest among things that do not move.
     if (calm && !timed && hero->ropeCount > 0) return out;
     for (int wait : PLAIN_WAITS) out.push_back(waitMove(wait, 1, false));

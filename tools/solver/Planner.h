@@ -49,7 +49,7 @@ struct Outcome {
 double priorityOf(const Outcome& outcome, int depth);
 
 // The moves worth trying from the current state.
-std::vector<Move> movesFrom(const SceneProbe& probe);
+std::vector<Move> movesFrom(const SceneProbe& probe, bool wide);
 
 // A coarse fingerprint of the state, so that the search does not expand the same situation twice.
 uint64_t signatureOf(const SceneProbe& probe);

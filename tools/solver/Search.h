@@ -75,6 +75,8 @@ class Search {
     int lastRewards_ = -1;
     InputSink sink_;
     HintPlan plan_;
+    // Once the hint's half of the time is over, the search also tries quick and tilted cuts.
+    bool wideMoves_ = false;
     int hintCredit_ = 0;
     std::set<Box2DSprite*> everTied_;
     Outcome outcome_;

@@ -133,6 +133,7 @@ void Search::coordinate(long frame, const SceneProbe& probe) {
     if (!plan_.nextObjects().empty()) {
         if (searchUntil(started + 0.5 * settings_.budgetSeconds, frame, probe, &expanded)) return;
         plan_ = HintPlan();
+        wideMoves_ = true;
     }
     if (!shared->found.load() && searchUntil(started + settings_.budgetSeconds, frame, probe, &expanded))
         return;
@@ -228,7 +229,7 @@ bool Search::searchUntil(double deadline, long frame, const SceneProbe& probe, l
 }
 
 bool Search::expandHere(const SceneProbe& probe) {
-    std::vector<Move> moves = movesFrom(probe);
+    std::vector<Move> moves = movesFrom(probe, wideMoves_);
     std::vector<Tried> tried;
     for (const Move& move : moves) {
         if (shared->found.load()) break;
