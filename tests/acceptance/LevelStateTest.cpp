@@ -23,6 +23,8 @@ struct LevelRow {
     // Where the script puts the hero and the destination.
     Fraction hero;
     Fraction destination;
+    // Rewards the hero takes while the world settles, before the first frame.
+    int takenWhileSettling = 0;
 };
 
 void PrintTo(const LevelRow& row, std::ostream* out) {
@@ -73,7 +75,7 @@ const LevelRow kLevels[] = {
     {39, 1, "21x5 34 35 37 60 80 81x3", {0.25f, 0.85f}, {0.5f, 0.1f}},
     {40, 1, "21x3 30x2 31 32 33 60 80 81 86", {0.25f, 0.85f}, {0.25f, 0.25f}},
     {41, 1, "30 35 36 37 60 80 81x3", {0.5f, 0.7f}, {0.5f, 0.1f}},
-    {42, 1, "21 34 36 37 60 80 81x4 105x3 106x3", {0.3f, 0.8f}, {0.5f, 0.1f}},
+    {42, 1, "21 34 36 37 60 80 81x4 105x3 106x3", {0.3f, 0.8f}, {0.5f, 0.1f}, 1},  // settles onto a star
     {43, 1, "30 36 37 60 80 81x4 103", {0.5f, 0.7f}, {0.5f, 0.1f}},
     {44, 1, "30 31 34 60 80 81x7 103", {0.5f, 0.6f}, {0.5f, 0.1f}},
     {45, 1, "20 34x2 35 60 80 81x4 102x2", {0.5f, 0.6f}, {0.5f, 0.1f}},
@@ -158,8 +160,7 @@ class LevelStateTest : public ::testing::TestWithParam<LevelRow> {
         for (const BodyState& body : state.bodies) ++kinds[body.kind];
         const int segments = kinds[ROPE_SEGMENT];
         kinds.erase(ROPE_SEGMENT);
-        // Level 42's orange settles onto the star under its slider and takes it before the first frame.
-        EXPECT_EQ(state.rewardsCollected, row.level == 42 ? 1 : 0);
+        EXPECT_EQ(state.rewardsCollected, row.takenWhileSettling);
         kinds[REWARD] += state.rewardsCollected;
         EXPECT_EQ(kinds, expectedKinds(row.kinds));
         EXPECT_EQ(state.rewardsPlaced, kinds[REWARD]);

@@ -1,7 +1,7 @@
 #include <cmath>
-#include <cstdio>
 
 #include "SceneFixture.h"
+#include "support/GameRun.h"
 
 namespace {
 
@@ -146,10 +146,31 @@ TEST_F(RopeTest, SwipeAlongARopeCutsItOnce) {
     const std::vector<std::string> cuts = traced("cut");
     ASSERT_EQ(cuts.size(), before + 1);
     // Of the segments touched in that frame, the one nearest the rope point parts the rope.
-    int segment = -1;
-    std::sscanf(cuts.back().c_str() + cuts.back().find("\"segment\":"), "\"segment\":%d", &segment);
+    const long segment = parseTrace(cuts.back()).front().number("segment");
     EXPECT_GE(segment, 6);
     EXPECT_LE(segment, 9);
+}
+
+// The contacts of one frame may come in any order; the rope parts at the touched segment nearest its rope
+// point, so the same swipe cuts the same way wherever the level sits in the window.
+TEST_F(RopeTest, TouchedSegmentsCutAtTheOneNearestTheRopePoint) {
+    ScriptedLevel* level = hangingHero(0);
+    std::vector<Box2DSprite*> rope = ropeOf(hero->getConnectNodes());
+    b2BodyDef cutterDef;
+    b2Body* cutter = level->world->CreateBody(&cutterDef);
+    b2CircleShape tip;
+    tip.m_radius = 0.1f;
+    b2Fixture* edge = cutter->CreateFixture(&tip, 0.0f);
+    ContactListener& contacts = *level->contactListener;
+    contacts.pairs[0] = {rope[15]->body->GetFixtureList(), edge};
+    contacts.pairs[1] = {rope[5]->body->GetFixtureList(), edge};
+    contacts.pairCount = 2;
+    const size_t before = traced("cut").size();
+    level->handleCollision();
+    const std::vector<std::string> cuts = traced("cut");
+    ASSERT_EQ(cuts.size(), before + 1);
+    EXPECT_EQ(parseTrace(cuts.back()).front().number("segment"), 5);
+    EXPECT_EQ(hero->ropeCount, 0);
 }
 
 }  // namespace
