@@ -45,8 +45,10 @@ class Search {
     // The processes (SearchProcesses.cpp).
     void shareState();
     void coordinate(long frame, const SceneProbe& probe);
+    bool readyToStart(long frame, const SceneProbe& probe);
+    [[noreturn]] void report();
     // True in a child that is to play on; false once the deadline or a solution is reached.
-    bool searchUntil(double deadline, long frame, const SceneProbe& probe, long* expanded);
+    bool searchUntil(double deadline, long frame, const SceneProbe& probe);
     bool expandHere(const SceneProbe& probe);
     void succeed(long frame);
     [[noreturn]] void finish();
@@ -75,8 +77,13 @@ class Search {
     int lastRewards_ = -1;
     InputSink sink_;
     HintPlan plan_;
-    // Once the hint's half of the time is over, the search also tries quick and tilted cuts.
+    // Once the hint's half of the time is over, the search also tries quick and tilted cuts, from a
+    // start where the ropes have been still for a while.
     bool wideMoves_ = false;
+    double searchStarted_ = -1;
+    long startFrom_ = 0;
+    int startCalm_ = 0;
+    long expanded_ = 0;
     int hintCredit_ = 0;
     std::set<Box2DSprite*> everTied_;
     Outcome outcome_;

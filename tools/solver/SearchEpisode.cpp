@@ -23,6 +23,9 @@ constexpr int LONGEST_FALL = 360;
 constexpr int LONGEST_SWING = 300;
 // The first move waits at most this long for the ropes to calm down after the level's settling.
 constexpr int LONGEST_START = 300;
+// The unguided search starts once the ropes have been calm this long: a rope tied at the start lies
+// folded and still in its first frame.
+constexpr int START_CALM_FRAMES = 5;
 // After a plan's last move, how long to look for the pass.
 constexpr int PLAN_LOOKAHEAD = 900;
 }  // namespace
@@ -38,10 +41,8 @@ void Search::onFrame(long frame) {
     }
     SceneProbe probe(layer);
     if (phase_ == Phase::Start) {
-        if (frame < settings_.firstFrame) return;
-        if (probe.fastestSegmentSpeed() >= CALM_SEGMENT_SPEED && frame < settings_.firstFrame + LONGEST_START)
-            return;
-        if (settings_.followHint) plan_.build(settings_.level, probe);
+        if (!readyToStart(frame, probe)) return;
+        if (settings_.followHint && !wideMoves_) plan_.build(settings_.level, probe);
         for (Box2DSprite* point : probe.ropePoints()) {
             if (point->tiedTo) everTied_.insert(point);
         }
@@ -63,6 +64,14 @@ void Search::onFrame(long frame) {
     }
     track(probe);
     step(frame, probe);
+}
+
+bool Search::readyToStart(long frame, const SceneProbe& probe) {
+    if (frame < settings_.firstFrame) return false;
+    const bool calm = probe.fastestSegmentSpeed() < CALM_SEGMENT_SPEED;
+    startCalm_ = calm ? startCalm_ + 1 : 0;
+    const int calmFrames = wideMoves_ ? START_CALM_FRAMES : 1;
+    return startCalm_ >= calmFrames || frame >= std::max(settings_.firstFrame, startFrom_) + LONGEST_START;
 }
 
 void Search::step(long frame, const SceneProbe& probe) {

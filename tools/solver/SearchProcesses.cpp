@@ -122,24 +122,34 @@ void logExpansion(const Record& r, const std::vector<Tried>& tried, size_t open)
 }  // namespace
 
 void Search::shareState() {
+    if (shared) return;
     void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     shared = new (memory) Shared();
 }
 
-// With a hint, the first half of the time follows it and the second half searches without it.
+// With a hint, the first half of the time follows it; the second half searches without it, from a
+// later start: the root plays on until the ropes have been still a while and calls this again.
 void Search::coordinate(long frame, const SceneProbe& probe) {
-    const double started = now();
-    long expanded = 0;
-    if (!plan_.nextObjects().empty()) {
-        if (searchUntil(started + 0.5 * settings_.budgetSeconds, frame, probe, &expanded)) return;
+    const bool firstCall = searchStarted_ < 0;
+    if (firstCall) searchStarted_ = now();
+    if (firstCall && !plan_.nextObjects().empty()) {
+        if (searchUntil(searchStarted_ + 0.5 * settings_.budgetSeconds, frame, probe)) return;
+        if (shared->found.load()) report();
         plan_ = HintPlan();
         wideMoves_ = true;
-    }
-    if (!shared->found.load() && searchUntil(started + settings_.budgetSeconds, frame, probe, &expanded))
+        phase_ = Phase::Start;
+        startFrom_ = frame;
+        startCalm_ = 0;
         return;
+    }
+    if (searchUntil(searchStarted_ + settings_.budgetSeconds, frame, probe)) return;
+    report();
+}
+
+void Search::report() {
     bool solved = shared->found.load();
     std::fprintf(stderr, "level %d: %s after %.1f s, %ld states expanded, %ld tries, %ld fragile passes\n",
-                 settings_.level, solved ? "solved" : "no solution", now() - started, expanded,
+                 settings_.level, solved ? "solved" : "no solution", now() - searchStarted_, expanded_,
                  shared->tries.load(), shared->fragile.load());
     if (solved) {
         std::fprintf(stderr, "level %d: %s passes at frame %ld\n", settings_.level, settings_.outPath.c_str(),
@@ -149,7 +159,7 @@ void Search::coordinate(long frame, const SceneProbe& probe) {
     _exit(solved ? 0 : 1);
 }
 
-bool Search::searchUntil(double deadline, long frame, const SceneProbe& probe, long* expanded) {
+bool Search::searchUntil(double deadline, long frame, const SceneProbe& probe) {
     std::vector<Record> records(1);
     records[0].outcome.pointsReached = int(everTied_.size());
     records[0].outcome.frame = frame;
@@ -201,7 +211,7 @@ bool Search::searchUntil(double deadline, long frame, const SceneProbe& probe, l
         std::vector<Tried> tried = readReport(done->second.first);
         close(done->second.first);
         running.erase(done);
-        ++*expanded;
+        ++expanded_;
         std::stable_sort(tried.begin(), tried.end(), [&](const Tried& a, const Tried& b) {
             return priorityOf(a.outcome, 0) > priorityOf(b.outcome, 0);
         });
@@ -280,6 +290,7 @@ void Search::succeed(long frame) {
 }
 
 void Search::finish() {
+    if (role_ == Role::Root) report();
     if (role_ == Role::Plan) {
         if (!outcome_.passed) std::ofstream(settings_.outPath) << sink_.script(-1);
         std::fprintf(stderr, "%s\n",
