@@ -55,18 +55,9 @@ void WindowInput::handle(const SDL_Event& event, GLView* view) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: {
-            // Touch screens also send mouse events; their fingers arrive on their own.
-            if (event.button.which == SDL_TOUCH_MOUSEID) break;
-            if (event.type != SDL_MOUSEMOTION && event.button.button != SDL_BUTTON_LEFT) break;
-            if (event.type == SDL_MOUSEMOTION && !mouseDown_) break;
-            mouseDown_ = event.type != SDL_MOUSEBUTTONUP;
-            // With a logical size set, SDL reports the mouse in frame pixels.
-            int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
-            int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
-            dispatcher()->dispatchTouch(mousePhase(event.type), 0, view->pixelsToDesign(float(x), float(y)));
+        case SDL_MOUSEMOTION:
+            handleMouse(event, view);
             break;
-        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
@@ -98,6 +89,19 @@ void WindowInput::handle(const SDL_Event& event, GLView* view) {
         default:
             break;
     }
+}
+
+void WindowInput::handleMouse(const SDL_Event& event, GLView* view) {
+    // Touch screens also send mouse events; their fingers arrive on their own.
+    if (event.button.which == SDL_TOUCH_MOUSEID) return;
+    const bool motion = event.type == SDL_MOUSEMOTION;
+    if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
+    if (motion && !mouseDown_) return;
+    mouseDown_ = event.type != SDL_MOUSEBUTTONUP;
+    // With a logical size set, SDL reports the mouse in frame pixels.
+    int x = motion ? event.motion.x : event.button.x;
+    int y = motion ? event.motion.y : event.button.y;
+    dispatcher()->dispatchTouch(mousePhase(event.type), 0, view->pixelsToDesign(float(x), float(y)));
 }
 
 void WindowInput::handleKey(const SDL_KeyboardEvent& key, GLView* view) {

@@ -23,6 +23,7 @@ class WindowInput {
 
   private:
     void handle(const SDL_Event& event, GLView* view);
+    void handleMouse(const SDL_Event& event, GLView* view);
     void handleKey(const SDL_KeyboardEvent& key, GLView* view);
     void handleWindow(const SDL_WindowEvent& window, GLView* view);
     void setBackground(bool background);

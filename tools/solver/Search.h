@@ -49,6 +49,7 @@ class Search {
     [[noreturn]] void report();
     // True in a child that is to play on; false once the deadline or a solution is reached.
     bool searchUntil(double deadline, long frame, const SceneProbe& probe);
+    bool beginExpansion(const std::vector<Move>& path, int reportFd, const SceneProbe& probe);
     bool expandHere(const SceneProbe& probe);
     void succeed(long frame);
     [[noreturn]] void finish();

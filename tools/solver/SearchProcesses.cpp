@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -101,6 +102,68 @@ bool progressed(const Outcome& now, const Outcome& before) {
            now.pointsReached > before.pointsReached;
 }
 
+// The states found so far and the queue of those still to expand, best first.
+class Frontier {
+  public:
+    Frontier(int pointsReached, long frame) : records_(1) {
+        records_[0].outcome.pointsReached = pointsReached;
+        records_[0].outcome.frame = frame;
+        open_.emplace(0.0, 0);
+    }
+
+    bool hasOpen() const { return !open_.empty(); }
+    size_t openCount() const { return open_.size(); }
+    const Record& record(size_t r) const { return records_[r]; }
+
+    size_t takeBest() {
+        size_t r = open_.top().second;
+        open_.pop();
+        return r;
+    }
+
+    // Keeps the moves tried from a record that lead somewhere new and within the search's limits; they
+    // wait until the batch is done. Sorts tried best first.
+    void discover(size_t parent, std::vector<Tried>* tried, const SearchSettings& settings) {
+        std::stable_sort(tried->begin(), tried->end(), [](const Tried& a, const Tried& b) {
+            return priorityOf(a.outcome, 0) > priorityOf(b.outcome, 0);
+        });
+        const Record& from = records_[parent];
+        int rank = 0;
+        for (const Tried& t : *tried) {
+            if (t.outcome.failed || !seen_.insert(t.outcome.signature).second) continue;
+            Record child;
+            child.path = from.path;
+            child.path.push_back(t.move);
+            child.outcome = t.outcome;
+            child.rank = rank++;
+            child.stall = progressed(t.outcome, from.outcome) ? 0 : from.stall + 1;
+            if (child.stall > settings.maxStall || int(child.path.size()) > settings.maxDepth ||
+                t.outcome.frame > settings.lastFrame) {
+                continue;
+            }
+            discovered_.push_back(std::move(child));
+        }
+    }
+
+    // Queues what the last batch discovered; false when nothing is left to expand.
+    bool admitDiscovered() {
+        if (discovered_.empty() && open_.empty()) return false;
+        for (Record& child : discovered_) {
+            open_.emplace(priorityOf(child.outcome, int(child.path.size())) - SIBLING_STEP * child.rank,
+                          records_.size());
+            records_.push_back(std::move(child));
+        }
+        discovered_.clear();
+        return true;
+    }
+
+  private:
+    std::vector<Record> records_;
+    std::priority_queue<std::pair<double, size_t>> open_;
+    std::unordered_set<uint64_t> seen_;
+    std::vector<Record> discovered_;
+};
+
 void logExpansion(const Record& r, const std::vector<Tried>& tried, size_t open) {
     std::string path;
     for (const Move& m : r.path) path += " | " + shortText(m);
@@ -160,82 +223,54 @@ void Search::report() {
 }
 
 bool Search::searchUntil(double deadline, long frame, const SceneProbe& probe) {
-    std::vector<Record> records(1);
-    records[0].outcome.pointsReached = int(everTied_.size());
-    records[0].outcome.frame = frame;
-    std::priority_queue<std::pair<double, size_t>> open;
-    open.emplace(0.0, 0);
-    std::unordered_set<uint64_t> seen;
+    Frontier frontier(int(everTied_.size()), frame);
+    // pid -> (the pipe it reports through, the record it expands)
     std::map<pid_t, std::pair<int, size_t>> running;
     // States are expanded in batches of the best few, and what the batch finds joins the queue only once
     // the whole batch is done: a little breadth keeps one line of play from taking all the time.
     const size_t jobs = size_t(std::max(1, settings_.jobs));
     const size_t batch = std::max(jobs, BATCH);
     size_t launched = 0;
-    std::vector<Record> discovered;
     while (!shared->found.load() && now() < deadline) {
-        while (running.size() < jobs && launched < batch && !open.empty()) {
+        while (running.size() < jobs && launched < batch && frontier.hasOpen()) {
             ++launched;
-            size_t r = open.top().second;
-            open.pop();
+            const size_t r = frontier.takeBest();
             int fd = -1;
             pid_t pid = forkReporting(&fd);
             if (pid < 0) break;
-            if (pid == 0) {
-                reportFd_ = fd;
-                role_ = Role::Expand;
-                path_ = records[r].path;
-                nextMove_ = 0;
-                if (path_.empty()) return expandHere(probe);
-                startMove(probe);
-                return true;
-            }
+            if (pid == 0) return beginExpansion(frontier.record(r).path, fd, probe);
             running[pid] = {fd, r};
         }
         if (running.empty()) {
-            if (discovered.empty() && open.empty()) break;
-            for (Record& child : discovered) {
-                open.emplace(priorityOf(child.outcome, int(child.path.size())) - SIBLING_STEP * child.rank,
-                             records.size());
-                records.push_back(std::move(child));
-            }
-            discovered.clear();
+            if (!frontier.admitDiscovered()) break;
             launched = 0;
             continue;
         }
-        int status = 0;
-        pid_t pid = waitpid(-1, &status, 0);
+        pid_t pid = waitpid(-1, nullptr, 0);
         auto done = running.find(pid);
         if (done == running.end()) continue;
-        const size_t parent = done->second.second;
-        std::vector<Tried> tried = readReport(done->second.first);
-        close(done->second.first);
+        const auto [fd, parent] = done->second;
         running.erase(done);
+        std::vector<Tried> tried = readReport(fd);
+        close(fd);
         ++expanded_;
-        std::stable_sort(tried.begin(), tried.end(), [&](const Tried& a, const Tried& b) {
-            return priorityOf(a.outcome, 0) > priorityOf(b.outcome, 0);
-        });
-        int rank = 0;
-        for (const Tried& t : tried) {
-            if (t.outcome.failed || !seen.insert(t.outcome.signature).second) continue;
-            Record child;
-            child.path = records[parent].path;
-            child.path.push_back(t.move);
-            child.outcome = t.outcome;
-            child.rank = rank++;
-            child.stall = progressed(t.outcome, records[parent].outcome) ? 0 : records[parent].stall + 1;
-            if (child.stall > settings_.maxStall || int(child.path.size()) > settings_.maxDepth ||
-                t.outcome.frame > settings_.lastFrame) {
-                continue;
-            }
-            discovered.push_back(std::move(child));
-        }
-        if (settings_.verbose) logExpansion(records[parent], tried, open.size());
+        frontier.discover(parent, &tried, settings_);
+        if (settings_.verbose) logExpansion(frontier.record(parent), tried, frontier.openCount());
     }
     for (auto& entry : running) kill(entry.first, SIGKILL);
     while (wait(nullptr) > 0) {
     }
     return false;
+}
+
+bool Search::beginExpansion(const std::vector<Move>& path, int reportFd, const SceneProbe& probe) {
+    reportFd_ = reportFd;
+    role_ = Role::Expand;
+    path_ = path;
+    nextMove_ = 0;
+    if (path_.empty()) return expandHere(probe);
+    startMove(probe);
+    return true;
 }
 
 bool Search::expandHere(const SceneProbe& probe) {
