@@ -61,10 +61,8 @@ std::vector<Box2DSprite*> buildRope(b2World& world, engine::Node* layer, engine:
         segment->setTag(Kind::ROPE_SEGMENT);
         segment->setPosition(pos);
         b2Body* body = createLinkedBody(world, segment, b2_dynamicBody);
-        segment->setScale(look.scale);
         layer->addChild(segment, look.z);
-        const engine::Size size(look.scale * segment->getContentSize().width,
-                                look.scale * segment->getContentSize().height);
+        const engine::Size size = segment->getContentSize();
         b2PolygonShape box;
         box.SetAsBox(size.width / PTM / 2, size.height / PTM / 2);
         addFixture(body, box, look.material);
@@ -77,7 +75,7 @@ std::vector<Box2DSprite*> buildRope(b2World& world, engine::Node* layer, engine:
         prevBody = body;
     }
     Box2DSprite* last = segments.back();
-    const float w = look.scale * last->getContentSize().width;
+    const float w = last->getContentSize().width;
     const float offset = JOINT_OFFSET * w / PTM;
     joinWithRevolute(world, last->body, to->body, last->body->GetWorldPoint(b2Vec2(offset, 0)),
                      b2Vec2(offset, 0), b2Vec2(0, 0));

@@ -18,8 +18,6 @@ struct RopeLook {
     std::string image;
     int z;
     Material material;
-    // Drawn and sized this many times the image.
-    float scale = 1.0f;
 };
 
 // Segments of a rope grown from `ropePoint`: its own count, 20 when that is not set.

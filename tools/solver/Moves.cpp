@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 
 namespace solver {
@@ -52,13 +51,12 @@ std::string shortText(const Move& m) {
         case Gesture::Kind::Cut: {
             std::string points;
             for (int i = 0; i < m.objectCount; ++i) points += (i ? "," : "") + std::to_string(m.objects[i]);
-            std::snprintf(text, sizeof text, "cut %s +%d", points.c_str(), m.waitFrames);
+            std::string cut = "cut " + points + " +" + std::to_string(m.waitFrames);
             if (m.frames > 0) {
-                std::snprintf(text + std::strlen(text), sizeof text - std::strlen(text), " tilt %.2f %.2f %d",
-                              m.ax, m.ay, m.frames);
+                std::snprintf(text, sizeof text, " tilt %.2f %.2f %d", m.ax, m.ay, m.frames);
+                cut += text;
             }
-            if (m.atOnce) std::strncat(text, " at-once", sizeof text - std::strlen(text) - 1);
-            break;
+            return m.atOnce ? cut + " at-once" : cut;
         }
         case Gesture::Kind::Drag:
             std::snprintf(text, sizeof text, "drag %d %.2f %.0f", m.objects[0], m.along, m.speed);
