@@ -4,8 +4,6 @@
 
 #include <cstdio>
 
-#include "app/FrameHooks.h"
-#include "app/GameApplication.h"
 #include "app/GameManager.h"
 #include "app/GameState.h"
 #include "app/SceneRegistry.h"
@@ -20,11 +18,6 @@
 namespace app {
 
 namespace {
-
-int failWith(const std::string& message) {
-    std::fprintf(stderr, "swingberry: %s\n", message.c_str());
-    return 2;
-}
 
 std::string executableDirectory() {
     std::string path(4096, '\0');
@@ -96,36 +89,54 @@ std::string firstSceneName(const CommandLineOptions& options) {
     return options.level > 0 ? "level" : "splash";
 }
 
-int launchGame(const CommandLineOptions& options) {
+bool GameSession::start(const CommandLineOptions& options) {
     InputScriptResult script;
     if (!options.scriptPath.empty()) {
         script = loadInputScript(options.scriptPath);
-        if (!script.ok) return failWith(script.error);
+        if (!script.ok) return refuse(script.error);
     }
     std::string firstSceneNamed = firstSceneName(options);
     SceneFactory firstScene = findScene(firstSceneNamed);
-    if (!firstScene) return failWith("screen " + firstSceneNamed + " is not available yet");
-    if (!options.states.empty() && !stateWriter()) return failWith("--state is not available yet");
+    if (!firstScene) return refuse("screen " + firstSceneNamed + " is not available yet");
+    if (!options.states.empty() && !stateWriter()) return refuse("--state is not available yet");
 
     std::string problem = prepareSurroundings(options);
-    if (!problem.empty()) return failWith(problem);
+    if (!problem.empty()) return refuse(problem);
 
-    GameApplication application;
-    application.setCurrentLanguage(options.language == "zh" ? engine::LanguageType::CHINESE
-                                                            : engine::LanguageType::ENGLISH);
-    application.setFirstScene([options, firstScene] {
+    application_.setCurrentLanguage(options.language == "zh" ? engine::LanguageType::CHINESE
+                                                             : engine::LanguageType::ENGLISH);
+    application_.setFirstScene([options, firstScene] {
         setUpServices(options);
         return firstScene();
     });
-    FrameHooks hooks(script.events, options.states, options.frames);
-    hooks.install();
+    hooks_ = std::make_unique<FrameHooks>(script.events, options.states, options.frames);
+    hooks_->install();
     engine::Director* director = engine::Director::getInstance();
     for (const FrameFile& shot : options.screenshots) director->requestScreenshot(shot.frame, shot.path);
+    return application_.start(runOptionsOf(options, *hooks_));
+}
 
-    int status = application.run(runOptionsOf(options, hooks));
-    hooks.finish();
+bool GameSession::refuse(const std::string& message) {
+    std::fprintf(stderr, "swingberry: %s\n", message.c_str());
+    return false;
+}
+
+int GameSession::finish() {
+    // Refused before the application started: the options could not be used.
+    if (!hooks_) return 2;
+    int status = application_.finish();
+    hooks_->finish();
+    hooks_.reset();
     engine::Trace::getInstance()->close();
     return status;
+}
+
+int launchGame(const CommandLineOptions& options) {
+    GameSession session;
+    if (session.start(options)) {
+        while (session.frame()) session.waitForNextFrame();
+    }
+    return session.finish();
 }
 
 }  // namespace app

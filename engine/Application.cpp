@@ -52,7 +52,18 @@ void Application::chooseFrameSize() {
 }
 
 int Application::run(const RunOptions& options) {
+    if (start(options)) {
+        while (frame()) waitForNextFrame();
+    }
+    return finish();
+}
+
+bool Application::start(const RunOptions& options) {
     options_ = options;
+    running_ = false;
+    exitCode_ = 1;
+    framesRun_ = 0;
+    lastFrameStart_ = 0;
     chooseFrameSize();
     initGLContextAttrs();
     Director* director = Director::getInstance();
@@ -60,49 +71,67 @@ int Application::run(const RunOptions& options) {
                                      : GLView::createWindowed("MainView", frameWidth_, frameHeight_);
     if (!view) {
         log("Application: can not create the view");
-        return 1;
+        return false;
     }
     director->setOpenGLView(view);
-    int code = 1;
-    if (applicationDidFinishLaunching()) code = options_.headless ? runHeadless() : runWindowed();
+    if (!applicationDidFinishLaunching()) return false;
+    exitCode_ = 0;
+    if (!options_.headless) startWindowInput();
+    running_ = options_.frames != 0;
+    return true;
+}
+
+void Application::startWindowInput() {
+    Director* director = Director::getInstance();
+    input_ = std::make_unique<WindowInput>(this);
+    frameTime_ = director->getAnimationInterval();
+    director->setInputPump([this, director] {
+        input_->pump(director->getOpenGLView(), frameTime_);
+        if (input_->quitRequested()) director->end();
+    });
+}
+
+bool Application::frame() {
+    if (!running_) return false;
+    Director* director = Director::getInstance();
+    director->drawScene(nextFrameTime());
+    ++framesRun_;
+    bool limitReached = options_.frames >= 0 && framesRun_ >= options_.frames;
+    if (director->isEndRequested() || limitReached) running_ = false;
+    return running_;
+}
+
+double Application::nextFrameTime() {
+    Director* director = Director::getInstance();
+    if (options_.headless) return director->getAnimationInterval();
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (lastFrameStart_ != 0) {
+        // A stall (window dragged, debugger) must not make the world jump.
+        frameTime_ = std::min(double(now - lastFrameStart_) / double(SDL_GetPerformanceFrequency()), 0.25);
+    }
+    lastFrameStart_ = now;
+    return frameTime_;
+}
+
+void Application::waitForNextFrame() {
+    if (options_.headless || lastFrameStart_ == 0) return;
+    double interval = Director::getInstance()->getAnimationInterval();
+    double spent =
+        double(SDL_GetPerformanceCounter() - lastFrameStart_) / double(SDL_GetPerformanceFrequency());
+    if (spent < interval) SDL_Delay(Uint32((interval - spent) * 1000));
+}
+
+int Application::finish() {
+    Director* director = Director::getInstance();
+    running_ = false;
+    if (input_) {
+        director->setInputPump(nullptr);
+        input_.reset();
+    }
     director->reset();
     director->setOpenGLView(nullptr);
     SDL_Quit();
-    return code;
-}
-
-int Application::runHeadless() {
-    Director* director = Director::getInstance();
-    for (long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-        director->drawScene(director->getAnimationInterval());
-        if (director->isEndRequested()) break;
-    }
-    return 0;
-}
-
-int Application::runWindowed() {
-    Director* director = Director::getInstance();
-    WindowInput input(this);
-    double frameTime = director->getAnimationInterval();
-    director->setInputPump([&] {
-        input.pump(director->getOpenGLView(), frameTime);
-        if (input.quitRequested()) director->end();
-    });
-    Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    for (long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-        director->drawScene(frameTime);
-        if (director->isEndRequested()) break;
-        double interval = director->getAnimationInterval();
-        double spent = double(SDL_GetPerformanceCounter() - last) / double(frequency);
-        if (spent < interval) SDL_Delay(Uint32((interval - spent) * 1000));
-        Uint64 now = SDL_GetPerformanceCounter();
-        // A stall (window dragged, debugger) must not make the world jump.
-        frameTime = std::min(double(now - last) / double(frequency), 0.25);
-        last = now;
-    }
-    director->setInputPump(nullptr);
-    return 0;
+    return exitCode_;
 }
 
 }  // namespace engine

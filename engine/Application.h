@@ -1,12 +1,18 @@
 #pragma once
 
+#include <SDL.h>
+
+#include <memory>
 #include <string>
 
 namespace engine {
 
 enum class LanguageType { ENGLISH, CHINESE };
 
-// The game's entry object: subclass it, create one, call run().
+class WindowInput;
+
+// The game's entry object: subclass it, create one, call run(). A host with its own loop (a browser's
+// animation-frame callback) calls start(), then frame() until it returns false, then finish().
 class Application {
   public:
     struct RunOptions {
@@ -25,8 +31,18 @@ class Application {
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
 
-    // Returns the exit code.
+    // start(), frame() paced to the animation interval, finish(): the exit code.
     int run(const RunOptions& options);
+    // Makes the view and launches the game; false when there is nothing to run (finish() still follows).
+    bool start(const RunOptions& options);
+    // One frame: headless, exactly the animation interval; windowed, the real time since the last one.
+    // False once the run is over (frame limit, window closed, Director ended).
+    bool frame();
+    // Blocks until the next frame is due (headless: never waits).
+    void waitForNextFrame();
+    // Tears the run down; the exit code.
+    int finish();
+
     const RunOptions& getRunOptions() const { return options_; }
 
     void setCurrentLanguage(LanguageType language) { language_ = language; }
@@ -37,13 +53,19 @@ class Application {
 
   private:
     void chooseFrameSize();
-    int runHeadless();
-    int runWindowed();
+    void startWindowInput();
+    double nextFrameTime();
 
     RunOptions options_;
     LanguageType language_ = LanguageType::ENGLISH;
     int frameWidth_ = 640;
     int frameHeight_ = 960;
+    bool running_ = false;
+    int exitCode_ = 1;
+    long framesRun_ = 0;
+    std::unique_ptr<WindowInput> input_;
+    double frameTime_ = 0;
+    Uint64 lastFrameStart_ = 0;
 };
 
 }  // namespace engine

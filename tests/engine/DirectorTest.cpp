@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "EngineFixture.h"
 
 namespace {
@@ -239,6 +241,33 @@ TEST(Application, HeadlessRunsTheRequestedFramesOrUntilTheEnd) {
     CountingApplication refusing;
     refusing.launches = false;
     EXPECT_NE(refusing.run({true, 5, 0, 0}), 0);
+}
+
+// A browser drives the loop itself: one frame() per animation frame, until it reports the run over.
+TEST(Application, FramesDrivenFromOutsideStopAtTheLimitOrTheEnd) {
+    struct Case {
+        long frames;
+        int endAt;
+        int expected;
+    };
+    for (const Case& c : {Case{4, -1, 4}, Case{-1, 2, 2}, Case{0, -1, 0}}) {
+        CountingApplication app;
+        app.endAt = c.endAt;
+        ASSERT_TRUE(app.start({true, c.frames, 320, 480}));
+        int calls = 0;
+        while (app.frame()) ++calls;
+        EXPECT_FALSE(app.frame()) << "frames " << c.frames;
+        EXPECT_EQ(app.frames, c.expected) << "frames " << c.frames << ", end at " << c.endAt;
+        EXPECT_EQ(calls, std::max(c.expected - 1, 0));
+        EXPECT_EQ(app.finish(), 0);
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
+    }
+    CountingApplication refusing;
+    refusing.launches = false;
+    EXPECT_FALSE(refusing.start({true, 5, 0, 0}));
+    EXPECT_FALSE(refusing.frame());
+    EXPECT_EQ(refusing.frames, 0);
+    EXPECT_NE(refusing.finish(), 0);
 }
 
 }  // namespace
