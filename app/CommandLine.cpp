@@ -50,6 +50,7 @@ class Parser {
     bool takeScreen();
     bool takeLanguage();
     bool takeDataDir();
+    bool takeResources();
     bool print(const std::string& text);
 
     const std::vector<std::string>& args_;
@@ -89,6 +90,7 @@ const std::map<std::string, Parser::Handler>& Parser::handlers() {
         {"--screen", [](Parser& p) { return p.takeScreen(); }},
         {"--data-dir", [](Parser& p) { return p.takeDataDir(); }},
         {"--lang", [](Parser& p) { return p.takeLanguage(); }},
+        {"--resources", [](Parser& p) { return p.takeResources(); }},
         {"--script", [](Parser& p) { return p.takeReadableFile(&p.result_.options.scriptPath); }},
         {"--host", [](Parser& p) { return p.takeReadableFile(&p.result_.options.hostPath); }},
         {"--trace", [](Parser& p) { return p.takeWritableFile(&p.result_.options.tracePath); }},
@@ -207,6 +209,14 @@ bool Parser::takeDataDir() {
     return true;
 }
 
+bool Parser::takeResources() {
+    std::string dir;
+    if (!takeValue(&dir)) return false;
+    if (dir.empty()) return fail("--resources needs a directory");
+    result_.options.resourcesDir = dir;
+    return true;
+}
+
 }  // namespace
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -223,6 +233,7 @@ std::string usageText() {
            "  --score S             the score shown by --screen complete\n"
            "  --data-dir DIR        where the progress file and copied sounds live\n"
            "  --lang en|zh          the device language\n"
+           "  --resources DIR       the game's images, sounds and font (default: found beside the game)\n"
            "  --script FILE         timed input events\n"
            "  --trace FILE          write game events as JSON lines\n"
            "  --screenshot N:FILE   save frame N as PNG (repeatable)\n"

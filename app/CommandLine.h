@@ -20,6 +20,7 @@ struct CommandLineOptions {
     int score = 0;
     std::string screen;  // "": the splash screen, or the puzzle scene with --level
     std::string dataDir;
+    std::string resourcesDir;  // "": found beside the executable (see app/ResourceRoot.h)
     std::string language;  // "", "en" or "zh"
     std::string scriptPath;
     std::string tracePath;

@@ -1,15 +1,16 @@
 #include "app/GameLaunch.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/GameManager.h"
 #include "app/GameState.h"
+#include "app/ResourceRoot.h"
 #include "app/SceneRegistry.h"
 #include "audio/AudioManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Platform.h"
 #include "engine/Trace.h"
 #include "host/Config.h"
 #include "host/DesktopHost.h"
@@ -18,23 +19,6 @@
 namespace app {
 
 namespace {
-
-std::string executableDirectory() {
-    std::string path(4096, '\0');
-    ssize_t length = readlink("/proc/self/exe", &path[0], path.size());
-    if (length <= 0) return ".";
-    path.resize(static_cast<size_t>(length));
-    return path.substr(0, path.rfind('/'));
-}
-
-// The package: the source tree's Resources/ when present, else one beside (or above) the executable.
-std::string packageRoot() {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (files->isDirectoryExist(SWINGBERRY_RESOURCES)) return SWINGBERRY_RESOURCES;
-    std::string besideExecutable = executableDirectory() + "/Resources";
-    if (files->isDirectoryExist(besideExecutable)) return besideExecutable;
-    return executableDirectory() + "/../Resources";
-}
 
 // Headless runs take the time from the frame count so that timed host reports repeat exactly.
 void useFrameClock() {
@@ -64,8 +48,11 @@ engine::Application::RunOptions runOptionsOf(const CommandLineOptions& options, 
 
 // The files, trace, host and sound output the options name; what stands in the way, or "".
 std::string prepareSurroundings(const CommandLineOptions& options) {
+    ResourceRootSearch resources = findResourceRoot(options.resourcesDir, std::getenv("SWINGBERRY_RESOURCES"),
+                                                    engine::executableDirectory());
+    if (resources.root.empty()) return resources.problem;
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setPackageRoot(packageRoot());
+    files->setPackageRoot(resources.root);
     if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
     if (!options.tracePath.empty() && !engine::Trace::getInstance()->open(options.tracePath)) {
         return "--trace: can not write " + options.tracePath;

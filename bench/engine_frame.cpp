@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ResourceRoot.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -91,7 +92,8 @@ class StripNode : public Node {
 };
 
 std::string fontPath() {
-    std::string game = std::string(SWINGBERRY_RESOURCES) + "/ipad/fonts/minijianhupo.ttf";
+    std::string game =
+        app::findResourceRoot("", nullptr, executableDirectory()).root + "/ipad/fonts/minijianhupo.ttf";
     if (FileUtils::getInstance()->isFileExist(game)) return game;
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "app/ResourceRoot.h"
 #include "audio/AudioManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Platform.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "host/DesktopHost.h"
@@ -126,7 +128,7 @@ void registerLevel(const char* name, void (*run)(benchmark::State&), int level) 
 
 void prepareGame(const std::string& writable) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setPackageRoot(SWINGBERRY_RESOURCES);
+    files->setPackageRoot(app::findResourceRoot("", nullptr, engine::executableDirectory()).root);
     files->setSearchPaths({"ipad"});
     files->setWritablePath(writable);
     AudioManager::setOutput(AudioOutput::Loopback);

@@ -13,4 +13,13 @@ bool setClipboardText(const std::string& text) {
     return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
+std::string executableDirectory() {
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    std::string dir = base;
+    SDL_free(base);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
 }  // namespace engine

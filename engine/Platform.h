@@ -8,5 +8,7 @@ namespace engine {
 bool openURL(const std::string& url);
 // Puts `text` on the system clipboard; false when there is no clipboard (e.g. no video subsystem).
 bool setClipboardText(const std::string& text);
+// The directory of the running executable, without a trailing separator; "" when the system can not say.
+std::string executableDirectory();
 
 }  // namespace engine

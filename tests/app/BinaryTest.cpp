@@ -35,6 +35,9 @@ TEST(Binary, BadInputEndsWithStatusTwoAndOneMessage) {
          "swingberry: " + dir.file("bad.script") + ":3: expected <frame> down <id> <x> <y>\n"},
         {{"--data-dir", dir.file("plainfile/d")},
          "swingberry: --data-dir: can not create directory " + dir.file("plainfile/d") + "\n"},
+        {{"--headless", "--resources", dir.file("none")},
+         "swingberry: no game resources found (--resources " + dir.file("none") +
+             ": no such directory); install the game or give --resources DIR\n"},
     };
     for (const Case& c : cases) {
         GameRun run = runGame(dir, c.args);

@@ -39,6 +39,8 @@ TEST(CommandLine, ParsesEveryOption) {
         "30:" + dir.file("s.json"),
         "--host",
         dir.file("host.txt"),
+        "--resources",
+        dir.path(),
     });
     ASSERT_EQ(result.action, Action::Run) << result.text;
     const app::CommandLineOptions& o = result.options;
@@ -60,6 +62,7 @@ TEST(CommandLine, ParsesEveryOption) {
     ASSERT_EQ(o.states.size(), 1u);
     EXPECT_EQ(o.states[0].frame, 30);
     EXPECT_EQ(o.hostPath, dir.file("host.txt"));
+    EXPECT_EQ(o.resourcesDir, dir.path());
 }
 
 TEST(CommandLine, DefaultsWithoutArguments) {
@@ -111,6 +114,7 @@ TEST(CommandLine, BadInputFailsWithOneMessage) {
         {{"--screenshot", "x:" + dir.file("a.png")},
          "--screenshot wants FRAME:FILE, not 'x:" + dir.file("a.png") + "'"},
         {{"--state", "3:"}, "--state needs a file name"},
+        {{"--resources", ""}, "--resources needs a directory"},
         {{"--headless", "--level", "5", "extra"}, "unknown option extra (see --help)"},
     };
     for (const Case& c : cases) {

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/GameResources.h"
+
 // The two resource sets and what the game loads from them.
 namespace assets {
 
-const std::string kRoot = SWINGBERRY_RESOURCES;
+inline const std::string kRoot = gameResources();
 const std::vector<std::string> kSets = {"ipad", "iphone"};
 
 // Every file the game names, in both sets. Patterns are expanded: background1..5, destination2..6,

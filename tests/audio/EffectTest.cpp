@@ -1,4 +1,5 @@
 #include "AudioFixture.h"
+#include "support/GameResources.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(AudioTest, StopHaltsThePrimaryOnly) {
 }
 
 TEST_F(AudioTest, GameSoundsLoadInPreloadOrder) {
-    const std::string resources = SWINGBERRY_RESOURCES;
+    const std::string resources = gameResources();
     if (!engine::FileUtils::getInstance()->isFileExist(resources + "/ipad/audio/click.mp3")) {
         GTEST_SKIP() << "the game's sounds are not generated yet";
     }

@@ -3,6 +3,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Trace.h"
+#include "support/GameResources.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ TEST(FileUtils, WritablePathIsCreatedWithParents) {
 
 TEST(FileUtils, SearchPathFindsPackageFiles) {
     engine::FileUtils files;
-    files.setPackageRoot(SWINGBERRY_RESOURCES);
+    files.setPackageRoot(gameResources());
     files.setSearchPaths({"no-such-set"});
     EXPECT_EQ(files.fullPathForFilename("no-such-file.png"), "");
 
     // A lookup remembered for one resource set is not served after the set changes.
-    const std::string root = SWINGBERRY_RESOURCES;
+    const std::string root = gameResources();
     files.setSearchPaths({"iphone", "ipad"});
     EXPECT_EQ(files.fullPathForFilename("orange.png"), root + "/iphone/orange.png");
     EXPECT_EQ(files.fullPathForFilename("orange.png"), root + "/iphone/orange.png");

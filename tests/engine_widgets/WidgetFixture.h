@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "support/FramePixels.h"
+#include "support/GameResources.h"
 #include "support/HeadlessEngine.h"
 
 // A headless director on a fresh scene, a temp directory for fixture files, and frame captures read back as
@@ -53,7 +54,7 @@ class WidgetFixture : public HeadlessEngine {
     }
 
     static std::string fontPath() {
-        std::string game = std::string(SWINGBERRY_RESOURCES) + "/ipad/fonts/minijianhupo.ttf";
+        std::string game = gameResources() + "/ipad/fonts/minijianhupo.ttf";
         if (std::filesystem::exists(game)) return game;
         return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     }

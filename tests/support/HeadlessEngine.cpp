@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "support/GameResources.h"
+
 void HeadlessEngine::SetUp() {
     dir_.emplace();
     ASSERT_FALSE(dir().path().empty());
@@ -23,7 +25,7 @@ void HeadlessEngine::TearDown() {
 }
 
 HeadlessEngine::Files HeadlessEngine::files() const {
-    return {SWINGBERRY_RESOURCES, {"ipad"}, dir().path()};
+    return {gameResources(), {"ipad"}, dir().path()};
 }
 
 void HeadlessEngine::restartTrace() {
