@@ -51,6 +51,7 @@ class Parser {
     bool takeLanguage();
     bool takeDataDir();
     bool takeResources();
+    bool takeLogLevel();
     bool print(const std::string& text);
 
     const std::vector<std::string>& args_;
@@ -96,6 +97,7 @@ const std::map<std::string, Parser::Handler>& Parser::handlers() {
         {"--trace", [](Parser& p) { return p.takeWritableFile(&p.result_.options.tracePath); }},
         {"--screenshot", [](Parser& p) { return p.takeFrameFile(&p.result_.options.screenshots); }},
         {"--state", [](Parser& p) { return p.takeFrameFile(&p.result_.options.states); }},
+        {"--log-level", [](Parser& p) { return p.takeLogLevel(); }},
         {"--help", [](Parser& p) { return p.print(usageText()); }},
         {"--version",
          [](Parser& p) {
@@ -217,6 +219,15 @@ bool Parser::takeResources() {
     return true;
 }
 
+bool Parser::takeLogLevel() {
+    std::string name;
+    if (!takeValue(&name)) return false;
+    if (!engine::parseLogLevel(name, &result_.options.logLevel)) {
+        return fail("--log-level wants error, warning, info or debug, not '" + name + "'");
+    }
+    return true;
+}
+
 }  // namespace
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -239,6 +250,7 @@ std::string usageText() {
            "  --screenshot N:FILE   save frame N as PNG (repeatable)\n"
            "  --state N:FILE        write the puzzle scene's state at frame N as JSON (repeatable)\n"
            "  --host FILE           the desktop host's answers\n"
+           "  --log-level LEVEL     error, warning, info (default) or debug\n"
            "  --help, --version\n";
 }
 

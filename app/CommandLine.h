@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
+
 namespace app {
 
 // A file to write at a given frame (--screenshot N:FILE, --state N:FILE).
@@ -27,6 +29,7 @@ struct CommandLineOptions {
     std::vector<FrameFile> screenshots;
     std::vector<FrameFile> states;
     std::string hostPath;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 
 struct CommandLineResult {

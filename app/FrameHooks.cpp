@@ -30,7 +30,8 @@ void FrameHooks::beforeFrame(long frame) {
 
 void FrameHooks::finish() {
     for (const FrameFile& state : states_) {
-        engine::log("frame %ld was not reached: no state written to %s", state.frame, state.path.c_str());
+        engine::logWarning("frame %ld was not reached: no state written to %s", state.frame,
+                           state.path.c_str());
     }
     states_.clear();
 }
@@ -40,7 +41,7 @@ void FrameHooks::writeStatesOf(long frame) {
                                      [frame](const FrameFile& state) { return state.frame != frame; });
     for (auto state = due; state != states_.end(); ++state) {
         const StateWriter& write = stateWriter();
-        if (!write || !write(state->path)) engine::log("can not write state %s", state->path.c_str());
+        if (!write || !write(state->path)) engine::logError("can not write state %s", state->path.c_str());
     }
     states_.erase(due, states_.end());
 }

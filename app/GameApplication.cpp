@@ -71,7 +71,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     app::SceneFactory firstScene = firstScene_ ? firstScene_ : app::findScene("splash");
     engine::Scene* scene = firstScene ? firstScene() : nullptr;
     if (!scene) {
-        engine::log("the first scene is not available");
+        engine::logError("the first scene is not available");
         return false;
     }
     director->runWithScene(scene);

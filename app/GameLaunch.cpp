@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Platform.h"
+#include "engine/Log.h"
 #include "engine/Trace.h"
 #include "host/Config.h"
 #include "host/DesktopHost.h"
@@ -77,6 +78,7 @@ std::string firstSceneName(const CommandLineOptions& options) {
 }
 
 bool GameSession::start(const CommandLineOptions& options) {
+    engine::setLogLevel(options.logLevel);
     InputScriptResult script;
     if (!options.scriptPath.empty()) {
         script = loadInputScript(options.scriptPath);

@@ -1,6 +1,7 @@
 #include "app/GameState.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "app/AtomicFile.h"
@@ -87,7 +88,12 @@ void GameState::readData() {
     std::string path = profilePath();
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        engine::log("can not open file %s", path.c_str());
+        // No file yet is every first launch; one that exists and can not be read is an error.
+        if (errno == ENOENT) {
+            engine::logDebug("can not open file %s", path.c_str());
+        } else {
+            engine::logError("can not open file %s", path.c_str());
+        }
         return;
     }
     unsigned char bytes[RECORD_BYTES];
@@ -97,7 +103,7 @@ void GameState::readData() {
     for (size_t i = 0; i < got / 4; ++i) values[i] = decodeLittleEndian(bytes + 4 * i);
     applyRecord(values);
     lastStored_ = values;
-    engine::log("read data");
+    engine::logDebug("read data");
     std::fclose(file);
 }
 
@@ -107,9 +113,9 @@ void GameState::saveData() {
     bytes.reserve(RECORD_BYTES);
     for (int32_t value : record()) appendLittleEndian(&bytes, value);
     app::WriteResult result = app::writeFileAtomically(path, bytes);
-    if (result == app::WriteResult::CannotCreate) engine::log("can not create file %s", path.c_str());
-    if (result == app::WriteResult::CannotWrite) engine::log("can not write file %s", path.c_str());
-    if (result == app::WriteResult::Written) engine::log("write data done");
+    if (result == app::WriteResult::CannotCreate) engine::logError("can not create file %s", path.c_str());
+    if (result == app::WriteResult::CannotWrite) engine::logError("can not write file %s", path.c_str());
+    if (result == app::WriteResult::Written) engine::logDebug("write data done");
     traceSave(result == app::WriteResult::Written);
 }
 

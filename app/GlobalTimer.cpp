@@ -30,7 +30,7 @@ void GlobalTimer::start(float seconds) {
 }
 
 void GlobalTimer::tick(float dt) {
-    engine::log("Global Timer Tick: %.2f", dt);
+    engine::logDebug("Global Timer Tick: %.2f", dt);
     GameManager::sharedGameManager()->geneADWrapper(5);
 }
 

@@ -21,7 +21,7 @@ bool AudioManager::startIfNeeded() {
     _engine = AudioDevice::open(_output);
     if (!_engine) {
         _startFailed = true;
-        engine::log("AudioManager Failed to init miniaudio engine");
+        engine::logError("AudioManager Failed to init miniaudio engine");
         return false;
     }
     _globalId = 0;
@@ -99,14 +99,20 @@ void AudioManager::stop(int id) {
 
 void AudioManager::startEngine() {
     if (!initialized()) return;
-    engine::log("%s", _engine->resume() ? "AudioManager Miniaudio engine start successfully"
-                                        : "AudioManager Failed to start miniaudio engine after interruption");
+    if (_engine->resume()) {
+        engine::log("AudioManager Miniaudio engine start successfully");
+    } else {
+        engine::logError("AudioManager Failed to start miniaudio engine after interruption");
+    }
 }
 
 void AudioManager::stopEngine() {
     if (!initialized()) return;
-    engine::log("%s", _engine->pause() ? "AudioManager Miniaudio engine stop successfully"
-                                       : "AudioManager Failed to stop miniaudio engine after interruption");
+    if (_engine->pause()) {
+        engine::log("AudioManager Miniaudio engine stop successfully");
+    } else {
+        engine::logError("AudioManager Failed to stop miniaudio engine after interruption");
+    }
 }
 
 void AudioManager::setOutput(AudioOutput output) {

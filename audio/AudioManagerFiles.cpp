@@ -15,7 +15,7 @@ void AudioManager::copyFromPreset(const std::string& name) {
     if (separator != std::string::npos) {
         std::string directory = target.substr(0, separator);
         if (!files->isDirectoryExist(directory) && !files->createDirectory(directory)) {
-            engine::log("AudioManager Failed to create directory: %s", directory.c_str());
+            engine::logError("AudioManager Failed to create directory: %s", directory.c_str());
             return;
         }
     }
@@ -33,6 +33,6 @@ std::unique_ptr<Sound> AudioManager::loadSound(const std::string& name) {
     std::string path = writablePathFor(name);
     if (!engine::FileUtils::getInstance()->isFileExist(path)) copyFromPreset(name);
     std::unique_ptr<Sound> sound = Sound::fromFile(path);
-    if (!sound) engine::log("AudioManager Failed to load sound");
+    if (!sound) engine::logError("AudioManager Failed to load sound");
     return sound;
 }

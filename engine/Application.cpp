@@ -70,7 +70,7 @@ bool Application::start(const RunOptions& options) {
     GLView* view = options_.headless ? GLView::createHeadless(frameWidth_, frameHeight_)
                                      : GLView::createWindowed("MainView", frameWidth_, frameHeight_);
     if (!view) {
-        log("Application: can not create the view");
+        logError("Application: can not create the view");
         return false;
     }
     director->setOpenGLView(view);

@@ -50,7 +50,7 @@ void EventDispatcher::addListener(EventListener* listener) {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->registered_) {
-        log("EventDispatcher: a listener needs a node and can be added once");
+        logWarning("EventDispatcher: a listener needs a node and can be added once");
         return;
     }
     listener->node_ = node;
@@ -60,7 +60,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
     if (!listener || priority == 0 || listener->registered_) {
-        log("EventDispatcher: a fixed priority is not 0 and a listener can be added once");
+        logWarning("EventDispatcher: a fixed priority is not 0 and a listener can be added once");
         return;
     }
     listener->node_ = nullptr;

@@ -63,7 +63,7 @@ std::string FileUtils::getWritablePath() {
     if (!writableChecked_) {
         writableChecked_ = true;
         if (!isDirectoryExist(writablePath_) && !createDirectory(writablePath_)) {
-            log("can not create directory %s", writablePath_.c_str());
+            logError("can not create directory %s", writablePath_.c_str());
         }
     }
     return writablePath_;

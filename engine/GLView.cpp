@@ -49,12 +49,12 @@ bool GLView::initHeadless(int width, int height) {
     if (width <= 0 || height <= 0) return false;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) {
-        log("GLView: can not create a %dx%d frame (%s)", width, height, SDL_GetError());
+        logError("GLView: can not create a %dx%d frame (%s)", width, height, SDL_GetError());
         return false;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
-        log("GLView: can not create the software renderer (%s)", SDL_GetError());
+        logError("GLView: can not create the software renderer (%s)", SDL_GetError());
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
@@ -67,20 +67,20 @@ bool GLView::initHeadless(int width, int height) {
 bool GLView::initWindowed(const std::string& title, int width, int height) {
     if (width <= 0 || height <= 0) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log("GLView: can not start the video system (%s)", SDL_GetError());
+        logError("GLView: can not start the video system (%s)", SDL_GetError());
         return false;
     }
     applyContextAttrs();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
     if (!window_) {
-        log("GLView: can not open a window (%s)", SDL_GetError());
+        logError("GLView: can not open a window (%s)", SDL_GetError());
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
-        log("GLView: can not create a renderer (%s)", SDL_GetError());
+        logError("GLView: can not create a renderer (%s)", SDL_GetError());
         return false;
     }
     // The frame keeps its pixel size; SDL scales it to fit the window, with bars where the aspect differs.
@@ -145,7 +145,7 @@ void GLView::setIcon(const std::string& file) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(file);
     SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(path.c_str());
     if (!icon) {
-        log("can not open file %s", file.c_str());
+        logError("can not open file %s", file.c_str());
         return;
     }
     SDL_SetWindowIcon(window_, icon);
@@ -173,13 +173,13 @@ bool GLView::saveFrame(const std::string& path) const {
         if (!pixels || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
                                             pixels->pitch) != 0) {
             if (pixels) SDL_FreeSurface(pixels);
-            log("GLView: can not read the frame (%s)", SDL_GetError());
+            logError("GLView: can not read the frame (%s)", SDL_GetError());
             return false;
         }
     }
     bool saved = IMG_SavePNG(pixels, path.c_str()) == 0;
     if (pixels != surface_) SDL_FreeSurface(pixels);
-    if (!saved) log("GLView: can not write %s (%s)", path.c_str(), IMG_GetError());
+    if (!saved) logError("GLView: can not write %s (%s)", path.c_str(), IMG_GetError());
     return saved;
 }
 

@@ -58,7 +58,7 @@ void Label::setString(const std::string& text) {
 void Label::setFontFile(const std::string& fontFile) {
     fontFile_ = fontFile;
     fontPath_ = FileUtils::getInstance()->fullPathForFilename(fontFile);
-    if (fontPath_.empty()) log("can not open file %s", fontFile.c_str());
+    if (fontPath_.empty()) logError("can not open file %s", fontFile.c_str());
     rasterise();
 }
 

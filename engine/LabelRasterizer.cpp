@@ -63,7 +63,7 @@ TTF_Font* LabelRasterizer::font(const std::string& path, int pixelSize) {
     }
     if (!initialised_) {
         if (TTF_Init() != 0) {
-            log("TTF_Init failed: %s", TTF_GetError());
+            logError("TTF_Init failed: %s", TTF_GetError());
             return nullptr;
         }
         initialised_ = true;
@@ -73,7 +73,7 @@ TTF_Font* LabelRasterizer::font(const std::string& path, int pixelSize) {
         // Light hinting skips the font's bytecode, which otherwise runs again for every glyph of every label.
         TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
     } else {
-        log("can not open font %s at size %d", path.c_str(), pixelSize);
+        logError("can not open font %s at size %d", path.c_str(), pixelSize);
     }
     fonts_.push_back({path, pixelSize, opened});
     return opened;
@@ -149,7 +149,7 @@ SurfacePtr LabelRasterizer::render(const TextLayoutRequest& request, int* lineCo
 
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!target) {
-        log("can not make a %dx%d text surface: %s", width, height, SDL_GetError());
+        logError("can not make a %dx%d text surface: %s", width, height, SDL_GetError());
         return nullptr;
     }
     // White under the transparent parts keeps the glyph edges from darkening when blended.

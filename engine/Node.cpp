@@ -61,7 +61,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 
 void Node::insertChild(Node* child, int localZOrder) {
     if (child->parent_ || child == this) {
-        log("Node::addChild: the child already has a parent");
+        logWarning("Node::addChild: the child already has a parent");
         return;
     }
     child->retain();

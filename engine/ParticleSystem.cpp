@@ -27,7 +27,7 @@ ParticleSystem::~ParticleSystem() = default;
 
 bool ParticleSystem::initWithTotalParticles(int count) {
     if (count < 1 || count > kMaxParticles) {
-        log("particle system can not hold %d particles", count);
+        logWarning("particle system can not hold %d particles", count);
         return false;
     }
     emitter_.settings() = ParticleEmitterSettings();
@@ -56,7 +56,7 @@ bool ParticleSystem::initWithDictionary(const PlistValue& dict, const std::strin
 
 void ParticleSystem::loadTexture(const std::string& name, const std::string& directory) {
     if (name.empty()) {
-        log("particle file names no textureFileName");
+        logError("particle file names no textureFileName");
         return;
     }
     std::string besideFile = directory.empty() || name[0] == '/' ? name : directory + "/" + name;

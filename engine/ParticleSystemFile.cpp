@@ -86,13 +86,13 @@ BlendFunc blendFuncForGLFactors(int source, int destination) {
         return source == kGLSrcAlpha ? BlendFunc::ALPHA_NON_PREMULTIPLIED : BlendFunc::ALPHA_PREMULTIPLIED;
     }
     if (source == kGLOne && destination == kGLZero) return BlendFunc::DISABLE;
-    log("particle blend factors %d/%d not supported, using alpha blending", source, destination);
+    logWarning("particle blend factors %d/%d not supported, using alpha blending", source, destination);
     return BlendFunc::ALPHA_PREMULTIPLIED;
 }
 
 bool readParticleDictionary(const PlistValue& dict, ParticleFileContents* contents) {
     if (!dict.isDict() || !dict.has("maxParticles")) {
-        log("particle file has no maxParticles");
+        logWarning("particle file has no maxParticles");
         return false;
     }
     S& s = contents->settings;

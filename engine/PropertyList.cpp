@@ -153,13 +153,13 @@ bool PlistValue::has(const std::string& key) const {
 bool parsePropertyList(const std::string& xml, PlistValue* root) {
     tinyxml2::XMLDocument document;
     if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        log("PropertyList: not XML (%s)", document.ErrorStr());
+        logError("PropertyList: not XML (%s)", document.ErrorStr());
         return false;
     }
     const tinyxml2::XMLElement* plist = document.FirstChildElement("plist");
     const tinyxml2::XMLElement* top = plist ? plist->FirstChildElement() : nullptr;
     if (!top) {
-        log("PropertyList: no plist element");
+        logError("PropertyList: no plist element");
         return false;
     }
     *root = parseElement(top);
@@ -169,7 +169,7 @@ bool parsePropertyList(const std::string& xml, PlistValue* root) {
 bool loadPropertyListFile(const std::string& file, PlistValue* root) {
     std::string text;
     if (!FileUtils::getInstance()->getPackageFile(file, &text)) {
-        log("can not open file %s", file.c_str());
+        logError("can not open file %s", file.c_str());
         return false;
     }
     return parsePropertyList(text, root);

@@ -29,7 +29,7 @@ SpriteBatchNode::~SpriteBatchNode() {
 bool SpriteBatchNode::accepts(Node* child) const {
     auto* sprite = dynamic_cast<Sprite*>(child);
     if (sprite && sprite->getTexture() == texture_) return true;
-    log("SpriteBatchNode: only sprites of the batch's texture can be added");
+    logWarning("SpriteBatchNode: only sprites of the batch's texture can be added");
     return false;
 }
 

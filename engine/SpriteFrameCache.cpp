@@ -95,7 +95,7 @@ bool SpriteFrameCache::addSheetOnce(const std::string& plist, const std::string&
 bool SpriteFrameCache::addFramesFromDictionary(const PlistValue& root, Texture2D* texture) {
     const PlistValue& frames = root["frames"];
     if (!frames.isDict()) {
-        log("SpriteFrameCache: the sheet has no frames");
+        logError("SpriteFrameCache: the sheet has no frames");
         return false;
     }
     for (const auto& member : frames.members()) {
@@ -112,7 +112,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     auto found = frames_.find(name);
     if (found != frames_.end()) return found->second.get();
-    log("SpriteFrameCache: frame '%s' not found", name.c_str());
+    logError("SpriteFrameCache: frame '%s' not found", name.c_str());
     return nullptr;
 }
 

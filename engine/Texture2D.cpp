@@ -26,7 +26,7 @@ Texture2D* Texture2D::createWithImageData(const std::string& bytes, float pixels
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!surface) {
-        log("Texture2D: can not decode image data (%s)", IMG_GetError());
+        logError("Texture2D: can not decode image data (%s)", IMG_GetError());
         return nullptr;
     }
     return createWithSurface(surface, pixelsPerUnit);
@@ -35,7 +35,7 @@ Texture2D* Texture2D::createWithImageData(const std::string& bytes, float pixels
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath, float pixelsPerUnit) {
     SDL_Surface* surface = IMG_Load(fullPath.c_str());
     if (!surface) {
-        log("can not open file %s", fullPath.c_str());
+        logError("can not open file %s", fullPath.c_str());
         return nullptr;
     }
     Texture2D* texture = createWithSurface(surface, pixelsPerUnit);
@@ -84,7 +84,7 @@ SDL_Texture* Texture2D::getSDLTexture(SDL_Renderer* renderer) {
     if (!surface_ || !renderer) return nullptr;
     texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
     if (!texture_) {
-        log("Texture2D: can not create a texture (%s)", SDL_GetError());
+        logError("Texture2D: can not create a texture (%s)", SDL_GetError());
         return nullptr;
     }
     textureRenderer_ = renderer;

@@ -18,7 +18,7 @@ std::string TextureCache::keyFor(const std::string& file) const {
 Texture2D* TextureCache::addImage(const std::string& file) {
     std::string path = keyFor(file);
     if (path.empty()) {
-        log("can not open file %s", file.c_str());
+        logError("can not open file %s", file.c_str());
         return nullptr;
     }
     auto found = textures_.find(path);

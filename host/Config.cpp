@@ -55,12 +55,12 @@ bool Config::loadLocked(const std::string& path) {
     values_.clear();
     std::string text;
     if (!engine::FileUtils::getInstance()->getContents(path, &text)) {
-        engine::log("no deployment configuration at %s: ids and links are empty", path.c_str());
+        engine::logWarning("no deployment configuration at %s: ids and links are empty", path.c_str());
         return false;
     }
     KeyValueFile file = parseKeyValueText(text);
     if (file.badLine != 0) {
-        engine::log("%s:%d: malformed configuration line: ids and links are empty", path.c_str(),
+        engine::logWarning("%s:%d: malformed configuration line: ids and links are empty", path.c_str(),
                     file.badLine);
         return false;
     }

@@ -55,12 +55,12 @@ bool DesktopAnswers::load(const std::string& path) {
     clear();
     std::string text;
     if (!engine::FileUtils::getInstance()->getContents(path, &text)) {
-        engine::log("can not open host answers %s", path.c_str());
+        engine::logError("can not open host answers %s", path.c_str());
         return false;
     }
     KeyValueFile file = parseKeyValueText(text);
     if (file.badLine != 0) {
-        engine::log("%s:%d: expected key = value", path.c_str(), file.badLine);
+        engine::logError("%s:%d: expected key = value", path.c_str(), file.badLine);
         return false;
     }
     for (const auto& [key, value] : file.values) {
@@ -69,12 +69,12 @@ bool DesktopAnswers::load(const std::string& path) {
             packageName_ = value;
             hasPackageName_ = true;
         } else if (!isAnswerKey(key)) {
-            engine::log("%s:%d: unknown key %s (package, geneAD.<code> or hasGS.<code>)", path.c_str(), line,
+            engine::logError("%s:%d: unknown key %s (package, geneAD.<code> or hasGS.<code>)", path.c_str(), line,
                         key.c_str());
             clear();
             return false;
         } else if (!parseAnswers(value, &sequences_[key].answers)) {
-            engine::log("%s:%d: %s wants whole numbers like \"0*300, 3\"", path.c_str(), line, key.c_str());
+            engine::logError("%s:%d: %s wants whole numbers like \"0*300, 3\"", path.c_str(), line, key.c_str());
             clear();
             return false;
         }

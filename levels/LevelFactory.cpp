@@ -37,7 +37,7 @@ const LevelCreator kLevelCreators[kLevelCount] = {
 
 mainSceneLayer* createLevelLayer(int level) {
     if (level < 1 || level > kLevelCount) {
-        engine::log("no level class for level %d", level);
+        engine::logError("no level class for level %d", level);
         return nullptr;
     }
     return kLevelCreators[level - 1]();

@@ -96,12 +96,12 @@ mainSceneLayer* findPuzzleLayer(engine::Node* root) {
 bool writeRunningSceneState(const std::string& path) {
     mainSceneLayer* layer = findPuzzleLayer(engine::Director::getInstance()->getRunningScene());
     if (!layer || !layer->world) {
-        engine::log("no puzzle scene for %s", path.c_str());
+        engine::logError("no puzzle scene for %s", path.c_str());
         return false;
     }
     std::ofstream out(path, std::ios::trunc);
     out << sceneStateJson(*layer) << "\n";
     out.close();
-    if (!out) engine::log("can not create file %s", path.c_str());
+    if (!out) engine::logError("can not create file %s", path.c_str());
     return static_cast<bool>(out);
 }

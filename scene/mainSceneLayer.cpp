@@ -33,7 +33,7 @@ constexpr int LEAF_PARTICLES = 10;
 mainSceneLayer::mainSceneLayer() = default;
 
 mainSceneLayer::~mainSceneLayer() {
-    engine::log("mainSceneLayer dealloc");
+    engine::logDebug("mainSceneLayer dealloc");
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     for (engine::EventListener* listener : {touchListener.get(), keyListener.get(), accelListener.get()}) {
         if (listener) dispatcher->removeEventListener(listener);
@@ -53,7 +53,7 @@ engine::Scene* mainSceneLayer::scene2() {
     scene->setName(SCENE_NAME);
     mainSceneLayer* layer = neighbours::createLevelLayerFor(level);
     if (!layer) {
-        engine::log("no level layer for level %d", level);
+        engine::logError("no level layer for level %d", level);
         return scene;
     }
     layer->initEx();
@@ -118,7 +118,7 @@ void mainSceneLayer::registerListeners() {
 }
 
 void mainSceneLayer::createLevel() {
-    engine::log("mainscenelayer createlevel");
+    engine::logDebug("mainscenelayer createlevel");
 }
 
 void mainSceneLayer::initWorld() {

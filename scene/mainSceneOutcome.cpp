@@ -65,7 +65,7 @@ void mainSceneLayer::switchScene(engine::Node*) {
     if (isBeingLeft(this)) return;
     engine::Scene* next = neighbours::passLevelScene();
     if (!next) {
-        engine::log("no level-complete screen");
+        engine::logError("no level-complete screen");
         return;
     }
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(PASS_FADE_SECONDS, next));

@@ -31,7 +31,7 @@ const PointLook* lookOf(const PointLook (&table)[N], int placementKind) {
     for (const PointLook& look : table) {
         if (look.placementKind == placementKind) return &look;
     }
-    engine::log("unknown rope point kind %d", placementKind);
+    engine::logError("unknown rope point kind %d", placementKind);
     return nullptr;
 }
 
@@ -58,7 +58,7 @@ const RailShape RISING_LEFT{1, "board9.png", 4, "board4.png", false, 45, b2Vec2(
 const char* railPicture(const RailShape& shape, int rail) {
     if (rail == shape.railA) return shape.pictureA;
     if (rail == shape.railB) return shape.pictureB;
-    engine::log("unknown rail %d", rail);
+    engine::logError("unknown rail %d", rail);
     return nullptr;
 }
 }  // namespace

@@ -56,7 +56,7 @@ engine::Scene* PassLevelLayer::scene() {
 }
 
 PassLevelLayer::~PassLevelLayer() {
-    engine::log("PassLevelLayer dealloc");
+    engine::logDebug("PassLevelLayer dealloc");
     removeScreenListeners({keyListener.get()});
 }
 

@@ -15,7 +15,7 @@ bool fadeToRegisteredScene(const std::string& name, float seconds) {
     app::SceneFactory factory = app::findScene(name);
     engine::Scene* next = factory ? factory() : nullptr;
     if (!next) {
-        engine::log("no %s screen to go to", name.c_str());
+        engine::logError("no %s screen to go to", name.c_str());
         return false;
     }
     return fadeToScene(next, seconds);

@@ -72,7 +72,8 @@ TEST(Binary, HeadlessRunsOfTenSecondsStaySmall) {
     int ran = 0;
     for (std::vector<std::string> start :
          {std::vector<std::string>{}, std::vector<std::string>{"--level", "1"}}) {
-        std::vector<std::string> args = {"--headless", "--frames", "600", "--data-dir", dir.file("data")};
+        std::vector<std::string> args = {"--headless",     "--frames",    "600",  "--data-dir",
+                                         dir.file("data"), "--log-level", "debug"};
         args.insert(args.end(), start.begin(), start.end());
         GameRun run = runGame(dir, args);
         if (sceneMissing(run)) continue;
@@ -82,6 +83,37 @@ TEST(Binary, HeadlessRunsOfTenSecondsStaySmall) {
         EXPECT_NE(run.err.find("Global Timer Tick: 5.00"), std::string::npos) << run.err;
     }
     if (ran == 0) GTEST_SKIP() << "no scene to start on yet";
+}
+
+// Routine lines (timer ticks, the progress file's first read and writes) are debug lines; warnings and
+// errors stay visible at the default threshold.
+TEST(Binary, LogLevelKeepsRoutineLinesOutByDefault) {
+    TempDir dir;
+    struct Case {
+        std::vector<std::string> level;
+        bool routine;
+        bool warnings;
+    };
+    const Case cases[] = {
+        {{}, false, true}, {{"--log-level", "debug"}, true, true}, {{"--log-level", "error"}, false, false}};
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir.file("data"));
+        std::vector<std::string> args = {"--headless", "--frames", "320", "--data-dir", dir.file("data")};
+        args.insert(args.end(), c.level.begin(), c.level.end());
+        GameRun run = runGame(dir, args);
+        if (sceneMissing(run)) GTEST_SKIP() << run.err;
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string level = c.level.empty() ? "default" : c.level[1];
+        EXPECT_EQ(run.err.find("Global Timer Tick: 5.00\n") != std::string::npos, c.routine)
+            << level << run.err;
+        EXPECT_EQ(run.err.find("write data done\n") != std::string::npos, c.routine) << level << run.err;
+        EXPECT_EQ(
+            run.err.find("can not open file " + dir.file("data") + "/profiledata\n") != std::string::npos,
+            c.routine)
+            << level << run.err;
+        EXPECT_EQ(run.err.find("no deployment configuration") != std::string::npos, c.warnings)
+            << level << run.err;
+    }
 }
 
 // A progress file that cannot be replaced is only logged: the run goes on.

@@ -41,6 +41,8 @@ TEST(CommandLine, ParsesEveryOption) {
         dir.file("host.txt"),
         "--resources",
         dir.path(),
+        "--log-level",
+        "debug",
     });
     ASSERT_EQ(result.action, Action::Run) << result.text;
     const app::CommandLineOptions& o = result.options;
@@ -63,6 +65,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.states[0].frame, 30);
     EXPECT_EQ(o.hostPath, dir.file("host.txt"));
     EXPECT_EQ(o.resourcesDir, dir.path());
+    EXPECT_EQ(o.logLevel, engine::LogLevel::Debug);
 }
 
 TEST(CommandLine, DefaultsWithoutArguments) {
@@ -73,6 +76,7 @@ TEST(CommandLine, DefaultsWithoutArguments) {
     EXPECT_EQ(result.options.frames, -1);
     EXPECT_EQ(result.options.level, 0);
     EXPECT_EQ(result.options.screen, "");
+    EXPECT_EQ(result.options.logLevel, engine::LogLevel::Info);
 }
 
 TEST(CommandLine, HelpAndVersionPrint) {
@@ -104,6 +108,8 @@ TEST(CommandLine, BadInputFailsWithOneMessage) {
         {{"--window", "640x"}, "--window wants WIDTHxHEIGHT in pixels, like 640x960, not '640x'"},
         {{"--screen", "game"}, "--screen wants splash, menu, chapters, shop, about or complete, not 'game'"},
         {{"--lang", "fr"}, "--lang wants en or zh, not 'fr'"},
+        {{"--log-level", "verbose"}, "--log-level wants error, warning, info or debug, not 'verbose'"},
+        {{"--log-level", "Info"}, "--log-level wants error, warning, info or debug, not 'Info'"},
         {{"--script", dir.file("missing.txt")}, "--script: can not read " + dir.file("missing.txt")},
         {{"--host", dir.path()}, "--host: can not read " + dir.path()},
         {{"--data-dir", dir.file("plainfile/data")},

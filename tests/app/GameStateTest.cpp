@@ -7,6 +7,7 @@
 
 #include "app/GameState.h"
 #include "engine/FileUtils.h"
+#include "support/ScopedLogLevel.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -47,6 +48,8 @@ class GameStateTest : public ::testing::Test {
     }
     static GameState* state() { return GameState::sharedGameState(); }
 
+    // The progress lines checked here are routine, so they are debug lines.
+    ScopedLogLevel debugLines{engine::LogLevel::Debug};
     TempDir dir;
     std::string loadLog;
 };

@@ -1,6 +1,7 @@
 #include "GameTestSetup.h"
 #include "app/GameApplication.h"
 #include "app/GlobalTimer.h"
+#include "support/ScopedLogLevel.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ class GlobalTimerTest : public GameTest {
 
 TEST_F(GlobalTimerTest, TicksEveryFiveSecondsWithItsLogLine) {
     timer()->start(5.0f);
+    ScopedLogLevel tickLines(engine::LogLevel::Debug);
     testing::internal::CaptureStderr();
     std::vector<int> ticks = tickFrames(900);
     std::string log = testing::internal::GetCapturedStderr();
