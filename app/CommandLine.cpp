@@ -95,6 +95,7 @@ const std::map<std::string, Parser::Handler>& Parser::handlers() {
         {"--script", [](Parser& p) { return p.takeReadableFile(&p.result_.options.scriptPath); }},
         {"--host", [](Parser& p) { return p.takeReadableFile(&p.result_.options.hostPath); }},
         {"--trace", [](Parser& p) { return p.takeWritableFile(&p.result_.options.tracePath); }},
+        {"--frame-stats", [](Parser& p) { return p.takeWritableFile(&p.result_.options.frameStatsPath); }},
         {"--screenshot", [](Parser& p) { return p.takeFrameFile(&p.result_.options.screenshots); }},
         {"--state", [](Parser& p) { return p.takeFrameFile(&p.result_.options.states); }},
         {"--log-level", [](Parser& p) { return p.takeLogLevel(); }},
@@ -247,6 +248,8 @@ std::string usageText() {
            "  --resources DIR       the game's images, sounds and font (default: found beside the game)\n"
            "  --script FILE         timed input events\n"
            "  --trace FILE          write game events as JSON lines\n"
+           "  --frame-stats FILE    write each frame's work, update, draw and present times in ms as JSON\n"
+           "                        lines, and a summary line (work p50, p99, max) on exit\n"
            "  --screenshot N:FILE   save frame N as PNG (repeatable)\n"
            "  --state N:FILE        write the puzzle scene's state at frame N as JSON (repeatable)\n"
            "  --host FILE           the desktop host's answers\n"

@@ -23,9 +23,10 @@ struct CommandLineOptions {
     std::string screen;  // "": the splash screen, or the puzzle scene with --level
     std::string dataDir;
     std::string resourcesDir;  // "": found beside the executable (see app/ResourceRoot.h)
-    std::string language;  // "", "en" or "zh"
+    std::string language;      // "", "en" or "zh"
     std::string scriptPath;
     std::string tracePath;
+    std::string frameStatsPath;
     std::vector<FrameFile> screenshots;
     std::vector<FrameFile> states;
     std::string hostPath;

@@ -10,8 +10,8 @@
 #include "audio/AudioManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Platform.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Trace.h"
 #include "host/Config.h"
 #include "host/DesktopHost.h"
@@ -91,6 +91,9 @@ bool GameSession::start(const CommandLineOptions& options) {
 
     std::string problem = prepareSurroundings(options);
     if (!problem.empty()) return refuse(problem);
+    if (!options.frameStatsPath.empty() && !frameStats_.open(options.frameStatsPath)) {
+        return refuse("--frame-stats: can not write " + options.frameStatsPath);
+    }
 
     application_.setCurrentLanguage(options.language == "zh" ? engine::LanguageType::CHINESE
                                                              : engine::LanguageType::ENGLISH);
@@ -102,6 +105,10 @@ bool GameSession::start(const CommandLineOptions& options) {
     hooks_->install();
     engine::Director* director = engine::Director::getInstance();
     for (const FrameFile& shot : options.screenshots) director->requestScreenshot(shot.frame, shot.path);
+    if (!options.frameStatsPath.empty()) {
+        director->setFrameTimingListener(
+            [this](const engine::FrameTiming& timing) { frameStats_.add(timing); });
+    }
     return application_.start(runOptionsOf(options, *hooks_));
 }
 
@@ -116,6 +123,7 @@ int GameSession::finish() {
     int status = application_.finish();
     hooks_->finish();
     hooks_.reset();
+    frameStats_.close();
     engine::Trace::getInstance()->close();
     return status;
 }

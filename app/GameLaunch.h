@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameHooks.h"
 #include "app/GameApplication.h"
+#include "engine/FrameStats.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ class GameSession {
 
     GameApplication application_;
     std::unique_ptr<FrameHooks> hooks_;
+    engine::FrameStatsFile frameStats_;
 };
 
 // Runs the game as the options ask; the process exit status (2 for input that cannot be used).

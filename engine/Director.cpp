@@ -64,6 +64,7 @@ void Director::reset() {
     animationInterval_ = 1.0 / 60;
     beforeFrameHook_ = nullptr;
     inputPump_ = nullptr;
+    frameTimingListener_ = nullptr;
     screenshots_.clear();
     drainAutoreleasePool();
 }
@@ -161,26 +162,47 @@ void Director::updateWorld(float dt) {
     scheduler_->update(dt);
 }
 
+namespace {
+double millisecondsBetween(Uint64 from, Uint64 to) {
+    return double(to - from) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
 void Director::drawScene(double dt) {
     long frame = totalFrames_;
+    Uint64 started = SDL_GetPerformanceCounter();
     Trace::getInstance()->setFrame(frame);
     if (beforeFrameHook_) beforeFrameHook_(frame);
     if (inputPump_) inputPump_();
-    if (animating_) {
-        if (!paused_) updateWorld(float(dt));
-        if (nextScene_) setNextScene();
-        auto shots = screenshots_.equal_range(frame);
-        bool capture = shots.first != shots.second;
-        render(capture || (view_ && !view_->isHeadless()));
-        for (auto it = shots.first; it != shots.second; ++it) {
-            if (view_) view_->saveFrame(it->second);
-        }
-        if (capture) screenshots_.erase(frame);
-        if (view_) view_->present();
-    }
+    if (animating_ && !paused_) updateWorld(float(dt));
+    if (animating_ && nextScene_) setNextScene();
+    Uint64 updated = SDL_GetPerformanceCounter();
+    if (animating_) drawFrame(frame);
+    Uint64 drawn = SDL_GetPerformanceCounter();
+    if (animating_ && view_) view_->present();
+    Uint64 presented = SDL_GetPerformanceCounter();
     renderer_.clear();
     drainAutoreleasePool();
     ++totalFrames_;
+    if (!frameTimingListener_) return;
+    FrameTiming timing;
+    timing.frame = frame;
+    timing.updateMs = millisecondsBetween(started, updated);
+    timing.drawMs = millisecondsBetween(updated, drawn);
+    timing.presentMs = millisecondsBetween(drawn, presented);
+    timing.workMs = millisecondsBetween(started, SDL_GetPerformanceCounter()) - timing.presentMs;
+    timing.scene = runningScene_ ? runningScene_->getTraceName() : "";
+    frameTimingListener_(timing);
+}
+
+void Director::drawFrame(long frame) {
+    auto shots = screenshots_.equal_range(frame);
+    bool capture = shots.first != shots.second;
+    render(capture || (view_ && !view_->isHeadless()));
+    for (auto it = shots.first; it != shots.second; ++it) {
+        if (view_) view_->saveFrame(it->second);
+    }
+    if (capture) screenshots_.erase(frame);
 }
 
 void Director::render(bool rasterise) {

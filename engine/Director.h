@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameStats.h"
 #include "engine/GLView.h"
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
@@ -75,6 +76,10 @@ class Director {
     void setBeforeFrameHook(std::function<void(long frame)> hook) { beforeFrameHook_ = std::move(hook); }
     // Runs a function at the start of the next frame, before input (e.g. window events gathered by the app).
     void setInputPump(std::function<void()> pump) { inputPump_ = std::move(pump); }
+    // Told after each frame where its time went.
+    void setFrameTimingListener(std::function<void(const FrameTiming&)> listener) {
+        frameTimingListener_ = std::move(listener);
+    }
     // Saves the given frame number (0 = first frame) as PNG once it is drawn.
     void requestScreenshot(long frame, const std::string& path);
     // Draws the current scene now and saves it as PNG (tests).
@@ -89,6 +94,7 @@ class Director {
     Director();
     ~Director();
     void setNextScene();
+    void drawFrame(long frame);
     void render(bool rasterise);
     void updateWorld(float dt);
 
@@ -109,6 +115,7 @@ class Director {
     long totalFrames_ = 0;
     std::function<void(long)> beforeFrameHook_;
     std::function<void()> inputPump_;
+    std::function<void(const FrameTiming&)> frameTimingListener_;
     std::multimap<long, std::string> screenshots_;
 };
 
