@@ -29,6 +29,18 @@ void useFrameClock() {
     });
 }
 
+// Said once here rather than at every save: the game still plays, only nothing it learns is kept.
+void warnIfDataDirectoryIsUnwritable() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::string dir = files->getWritablePath();
+    std::string problem;
+    if (!files->canCreateFilesIn(dir, &problem)) {
+        std::fprintf(stderr,
+                     "swingberry: can not write to the data directory %s (%s): progress will not be saved\n",
+                     dir.c_str(), problem.c_str());
+    }
+}
+
 // What the level grid or the pass hand-over would have set before the first scene.
 void setUpServices(const CommandLineOptions& options) {
     GameState::sharedGameState();
@@ -55,6 +67,7 @@ std::string prepareSurroundings(const CommandLineOptions& options) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setPackageRoot(resources.root);
     if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+    warnIfDataDirectoryIsUnwritable();
     if (!options.tracePath.empty() && !engine::Trace::getInstance()->open(options.tracePath)) {
         return "--trace: can not write " + options.tracePath;
     }

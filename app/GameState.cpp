@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
-#include "app/AtomicFile.h"
+#include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
@@ -86,37 +87,48 @@ void GameState::applyRecord(const std::array<int32_t, RECORD_VALUES>& values) {
 
 void GameState::readData() {
     std::string path = profilePath();
+    engine::removeStaleTemporaries(engine::symlinkTarget(path));
+    unreadable_ = false;
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        // No file yet is every first launch; one that exists and can not be read is an error.
-        if (errno == ENOENT) {
-            engine::logDebug("can not open file %s", path.c_str());
-        } else {
-            engine::logError("can not open file %s", path.c_str());
-        }
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) {
+        // No file yet is every first launch.
+        engine::logDebug("can not open file %s", path.c_str());
         return;
     }
     unsigned char bytes[RECORD_BYTES];
-    size_t got = std::fread(bytes, 1, sizeof bytes, file);
+    size_t got = file ? std::fread(bytes, 1, sizeof bytes, file) : 0;
+    int error = file ? (std::ferror(file) ? errno : 0) : errno;
+    if (file) std::fclose(file);
+    if (error != 0) {
+        // Only a missing file means a new player: this one is kept as it is for a later run to read.
+        unreadable_ = true;
+        engine::logError("can not read file %s: %s; playing with defaults, it is not written over",
+                         path.c_str(), std::strerror(error));
+        return;
+    }
     // A short file fills the fields its complete values reach; the rest keep their defaults.
     std::array<int32_t, RECORD_VALUES> values = record();
     for (size_t i = 0; i < got / 4; ++i) values[i] = decodeLittleEndian(bytes + 4 * i);
     applyRecord(values);
     lastStored_ = values;
     engine::logDebug("read data");
-    std::fclose(file);
 }
 
 void GameState::saveData() {
     std::string path = profilePath();
+    if (unreadable_) {
+        engine::logError("can not write file %s: it could not be read", path.c_str());
+        traceSave(false);
+        return;
+    }
     std::string bytes;
     bytes.reserve(RECORD_BYTES);
     for (int32_t value : record()) appendLittleEndian(&bytes, value);
-    app::WriteResult result = app::writeFileAtomically(path, bytes);
-    if (result == app::WriteResult::CannotCreate) engine::logError("can not create file %s", path.c_str());
-    if (result == app::WriteResult::CannotWrite) engine::logError("can not write file %s", path.c_str());
-    if (result == app::WriteResult::Written) engine::logDebug("write data done");
-    traceSave(result == app::WriteResult::Written);
+    engine::WriteResult result = engine::writeFileAtomically(engine::symlinkTarget(path), bytes);
+    if (result == engine::WriteResult::CannotCreate) engine::logError("can not create file %s", path.c_str());
+    if (result == engine::WriteResult::CannotWrite) engine::logError("can not write file %s", path.c_str());
+    if (result == engine::WriteResult::Written) engine::logDebug("write data done");
+    traceSave(result == engine::WriteResult::Written);
 }
 
 void GameState::traceSave(bool written) {

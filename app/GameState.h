@@ -60,4 +60,6 @@ class GameState {
 
     // What the file holds as far as this process knows: the base for the "save" trace's changes.
     std::array<int32_t, RECORD_VALUES> lastStored_;
+    // The file exists but could not be read: it is never written over in this run.
+    bool unreadable_ = false;
 };

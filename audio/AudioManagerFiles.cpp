@@ -1,8 +1,20 @@
-#include <cstdio>
-
 #include "audio/AudioManager.h"
+#include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+
+namespace {
+
+// A copy of another size than the package's was torn or belongs to another version: it is made again.
+bool copyIsCurrent(const std::string& copy, const std::string& name) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    long long copied = files->getFileSize(copy);
+    if (copied < 0) return false;
+    long long packaged = files->getFileSize(files->fullPathForFilename(name));
+    return packaged < 0 || packaged == copied;
+}
+
+}  // namespace
 
 std::string AudioManager::writablePathFor(const std::string& name) {
     return engine::FileUtils::getInstance()->getWritablePath() + "/" + name;
@@ -20,18 +32,15 @@ void AudioManager::copyFromPreset(const std::string& name) {
         }
     }
     std::string data;
-    files->getPackageFile(name, &data);
-    FILE* file = std::fopen(target.c_str(), "wb");
-    if (!file) return;
-    bool written = !data.empty() && std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    bool closed = std::fclose(file) == 0;
-    // A partial copy would be taken for the sound from now on.
-    if (!written || !closed) files->removeFile(target);
+    if (!files->getPackageFile(name, &data) || data.empty()) return;
+    // Through a temporary file: a run killed while copying leaves no part of a sound under its name.
+    engine::writeFileAtomically(target, data);
 }
 
 std::unique_ptr<Sound> AudioManager::loadSound(const std::string& name) {
     std::string path = writablePathFor(name);
-    if (!engine::FileUtils::getInstance()->isFileExist(path)) copyFromPreset(name);
+    engine::removeStaleTemporaries(path);
+    if (!copyIsCurrent(path, name)) copyFromPreset(name);
     std::unique_ptr<Sound> sound = Sound::fromFile(path);
     if (!sound) engine::logError("AudioManager Failed to load sound");
     return sound;

@@ -1,11 +1,13 @@
 #include "engine/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/Log.h"
 
@@ -74,6 +76,12 @@ bool FileUtils::isFileExist(const std::string& path) const {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+long long FileUtils::getFileSize(const std::string& path) const {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<long long>(info.st_size);
+}
+
 bool FileUtils::isDirectoryExist(const std::string& path) const {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -90,6 +98,18 @@ bool FileUtils::createDirectory(const std::string& path) const {
 
 bool FileUtils::removeFile(const std::string& path) const {
     return unlink(path.c_str()) == 0;
+}
+
+bool FileUtils::canCreateFilesIn(const std::string& dir, std::string* problem) const {
+    std::string probe = dir + "/.writable-XXXXXX";
+    int fd = mkostemp(&probe[0], O_CLOEXEC);
+    if (fd < 0) {
+        *problem = std::strerror(errno);
+        return false;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return true;
 }
 
 bool FileUtils::getContents(const std::string& path, std::string* contents) const {

@@ -26,8 +26,12 @@ class FileUtils {
 
     bool isFileExist(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
+    // The size of a regular file, or -1.
+    long long getFileSize(const std::string& path) const;
     bool createDirectory(const std::string& path) const;
     bool removeFile(const std::string& path) const;
+    // Whether a file can be made in `dir` (tried, then removed); else why not in `problem`.
+    bool canCreateFilesIn(const std::string& dir, std::string* problem) const;
     // The whole file, or false when it cannot be read.
     bool getContents(const std::string& path, std::string* contents) const;
     // A package file (through the search path) read whole.

@@ -116,15 +116,18 @@ TEST(Binary, LogLevelKeepsRoutineLinesOutByDefault) {
     }
 }
 
-// A progress file that cannot be replaced is only logged: the run goes on.
-TEST(Binary, UnwritableProgressIsLoggedAndPlayGoesOn) {
+// A data directory where no file can be made (even by root) is said once at start-up and every failed
+// save is logged: the run goes on.
+TEST(Binary, UnwritableDataDirectoryIsSaidOnceAndPlayGoesOn) {
     TempDir dir;
-    std::filesystem::create_directories(dir.file("data/profiledata.tmp"));
-    GameRun run = runGame(dir, {"--headless", "--frames", "30", "--data-dir", dir.file("data")});
+    GameRun run = runGame(dir, {"--headless", "--frames", "30", "--data-dir", "/proc"});
     if (sceneMissing(run)) GTEST_SKIP() << run.err;
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("can not create file " + dir.file("data") + "/profiledata\n"), std::string::npos)
-        << run.err;
+    const std::string said = "swingberry: can not write to the data directory /proc (";
+    size_t at = run.err.find(said);
+    EXPECT_NE(at, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(said, at + 1), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("can not create file /proc/profiledata\n"), std::string::npos) << run.err;
 }
 
 }  // namespace

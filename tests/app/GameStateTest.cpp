@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "app/GameState.h"
 #include "engine/FileUtils.h"
+#include "support/ChildProcess.h"
 #include "support/ScopedLogLevel.h"
 #include "support/TempDir.h"
 
@@ -80,7 +82,7 @@ TEST_F(GameStateTest, SettersWriteTheWholeRecordLittleEndian) {
     bytes = dir.read("profiledata");
     EXPECT_EQ(bytes.substr(212, 4), std::string(4, '\0'));
     EXPECT_EQ(bytes.substr(0, 4), std::string("\xB6\x03\x00\x00", 4));
-    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir.file("profiledata.tmp")));
+    EXPECT_EQ(temporariesIn(dir.path()), std::vector<std::string>());
 }
 
 TEST_F(GameStateTest, FieldsSitAtTheirOffsetsBothWays) {
@@ -214,27 +216,131 @@ TEST_F(GameStateTest, KillDuringSavingLeavesTheOldOrTheNewRecord) {
     second.replace(0, 4, littleEndian({200}));
 
     for (int round = 0; round < 25; ++round) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            freopen("/dev/null", "w", stderr);
-            for (int saves = 0;; ++saves) {
-                state()->setScore(1, saves % 2 ? 100 : 200);
-                if (saves == round) (void)!write(ready[1], "r", 1);
-            }
-        }
-        char signal;
-        ASSERT_EQ(read(ready[0], &signal, 1), 1);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        close(ready[0]);
-        close(ready[1]);
+        ASSERT_TRUE(
+            killWhileRepeating(round, [](int saves) { state()->setScore(1, saves % 2 ? 100 : 200); }));
         std::string bytes = dir.read("profiledata");
         ASSERT_TRUE(bytes == first || bytes == second)
             << "round " << round << ": " << bytes.size() << " bytes";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A file that exists but cannot be read is not a new player: its bytes stay as they are.
+TEST_F(GameStateTest, UnreadableFileIsNeverWrittenOver) {
+    const std::string record = littleEndian(countingRecord());
+    struct Case {
+        const char* what;
+        bool directory;  // a directory in the file's place fails the read itself
+    };
+    for (Case c : {Case{"no read permission", false}, Case{"read error", true}}) {
+        std::filesystem::remove_all(dir.file("profiledata"));
+        if (c.directory) {
+            std::filesystem::create_directory(dir.file("profiledata"));
+        } else {
+            ASSERT_TRUE(dir.write("profiledata", record));
+            chmod(dir.file("profiledata").c_str(), 0);
+            // Root reads anything: the player is somebody else, who may write the directory.
+            chmod(dir.path().c_str(), 0777);
+        }
+        int status = runInChild(dir.file("log"), [&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 101;
+            state()->reload();
+            if (state()->getScore(1) != 65535 || state()->getScore(2) != 0) return 102;
+            state()->setScore(2, 65535);
+            return state()->getScore(2) == 65535 ? 0 : 103;
+        });
+        EXPECT_EQ(status, 0) << c.what;
+        std::string log = dir.read("log");
+        EXPECT_NE(log.find("can not read file " + dir.file("profiledata") + ": "), std::string::npos) << log;
+        EXPECT_EQ(log.find("write data done"), std::string::npos) << log;
+        if (!c.directory) {
+            chmod(dir.file("profiledata").c_str(), 0644);
+            EXPECT_EQ(dir.read("profiledata"), record) << c.what;
+        }
+        EXPECT_TRUE(std::filesystem::exists(dir.file("profiledata"))) << c.what;
+        EXPECT_EQ(temporariesIn(dir.path()), std::vector<std::string>()) << c.what;
+    }
+}
+
+TEST_F(GameStateTest, SymlinkedFileStaysALinkAndIsWrittenThrough) {
+    std::filesystem::create_directory(dir.file("real"));
+    ASSERT_TRUE(dir.write("real/profile.bin", littleEndian(countingRecord())));
+    std::filesystem::create_symlink("real/profile.bin", dir.file("profiledata"));
+    useDirectory(dir.path());
+    EXPECT_EQ(state()->getScore(3), 3);
+    testing::internal::CaptureStderr();
+    state()->setScore(3, 950);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "write data done\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("profiledata")));
+    EXPECT_EQ(valueAt(dir.read("real/profile.bin"), 8), 950);
+    EXPECT_EQ(temporariesIn(dir.path()), std::vector<std::string>());
+    EXPECT_EQ(temporariesIn(dir.file("real")), std::vector<std::string>());
+}
+
+// Two instances save at once: every look at the file finds the whole record of one of them.
+TEST_F(GameStateTest, TwoInstancesNeverPublishAHalfWrittenFile) {
+    testing::internal::CaptureStderr();
+    state()->setScore(2, 1);
+    testing::internal::GetCapturedStderr();
+    pid_t writers[2];
+    for (int instance = 0; instance < 2; ++instance) {
+        writers[instance] = fork();
+        if (writers[instance] == 0) {
+            if (!freopen("/dev/null", "w", stderr)) _exit(1);
+            for (int save = 1; save <= 400; ++save) state()->setScore(instance + 2, save);
+            _exit(0);
+        }
+    }
+    int looks = 0;
+    int torn = 0;
+    for (int running = 2; running > 0; ++looks) {
+        std::string bytes = dir.read("profiledata");
+        if (bytes.size() != 340u || valueAt(bytes, 0) != 65535) ++torn;
+        for (pid_t& writer : writers) {
+            if (writer > 0 && waitpid(writer, nullptr, WNOHANG) == writer) {
+                writer = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(torn, 0) << "of " << looks << " looks";
+    EXPECT_EQ(temporariesIn(dir.path()), std::vector<std::string>());
+}
+
+TEST_F(GameStateTest, TemporariesOfEndedRunsAreRemovedAtStartUp) {
+    pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string stale = "profiledata.tmp-" + std::to_string(ended) + "-a1b2c3";
+    const std::string live = "profiledata.tmp-" + std::to_string(getppid()) + "-d4e5f6";
+    for (const std::string& name : {stale, live, std::string("profiledata.tmp")}) {
+        ASSERT_TRUE(dir.write(name, "half"));
+    }
+    useDirectory(dir.path());
+    EXPECT_EQ(temporariesIn(dir.path()), std::vector<std::string>{live});
+}
+
+// A full disk (here a file size limit) fails the save: the old file stays whole and nothing is left.
+TEST_F(GameStateTest, FullDiskKeepsTheOldFile) {
+    testing::internal::CaptureStderr();
+    state()->setScore(1, 640);
+    testing::internal::GetCapturedStderr();
+    const std::string before = dir.read("profiledata");
+    int status = runInChild(dir.file("log"), [] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = {100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        state()->setScore(1, 990);
+        return state()->getScore(1) == 990 ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(dir.read("log").find("can not write file " + dir.file("profiledata")), std::string::npos);
+    EXPECT_EQ(dir.read("profiledata"), before);
+    std::filesystem::remove(dir.file("log"));
+    EXPECT_EQ(temporariesIn(dir.path()), std::vector<std::string>());
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <sys/resource.h>
+
 #include "AudioFixture.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -31,12 +34,53 @@ TEST_F(AudioTest, ACopiedFileIsUsedUnchanged) {
     EXPECT_EQ(dir().read("data/audio/beep.wav"), copied);
 }
 
-TEST_F(AudioTest, ACopyThatCannotBeWrittenWholeIsRemoved) {
+// What stands under a sound's name and is not its whole copy (a link to a device, a copy cut short by a
+// kill of an older version) is replaced by a whole copy.
+TEST_F(AudioTest, ACachedCopyThatIsNotWholeIsReplaced) {
+    const std::string whole = dir().read("package/ipad/audio/beep.wav");
     std::filesystem::create_directories(writableFile("audio"));
     std::filesystem::create_symlink("/dev/full", writableFile("audio/beep.wav"));
-    EXPECT_FALSE(AudioManager::preload("audio/beep.wav", AudioType::Effect));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(writableFile("audio/beep.wav"))));
     EXPECT_TRUE(AudioManager::preload("audio/beep.wav", AudioType::Effect));
+    EXPECT_FALSE(std::filesystem::is_symlink(writableFile("audio/beep.wav")));
+    EXPECT_EQ(dir().read("data/audio/beep.wav"), whole);
+
+    dir().write("package/ipad/audio/menu.wav", dir().read("package/ipad/audio/menu.wav"));
+    dir().write("data/audio/menu.wav", dir().read("package/ipad/audio/menu.wav").substr(0, 3000));
+    EXPECT_TRUE(AudioManager::preload("audio/menu.wav", AudioType::Effect));
+    EXPECT_EQ(dir().read("data/audio/menu.wav"), dir().read("package/ipad/audio/menu.wav"));
+}
+
+// A full disk (here a file size limit) fails the copy: nothing is left under the name or beside it.
+TEST_F(AudioTest, ACopyOnAFullDiskLeavesNothing) {
+    engine::FileUtils::getInstance()->getWritablePath();
+    runInChild("/dev/null", [] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = {1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        AudioManager::copyFromPreset("audio/beep.wav");
+        return 0;
+    });
+    EXPECT_FALSE(std::filesystem::exists(writableFile("audio/beep.wav")));
+    EXPECT_EQ(temporariesIn(writableFile("audio")), std::vector<std::string>());
+    EXPECT_TRUE(AudioManager::preload("audio/beep.wav", AudioType::Effect));
+}
+
+// A run killed while it copies a long sound leaves the whole copy or none; the next run cleans up.
+TEST_F(AudioTest, AKillDuringTheCopyLeavesTheWholeCopyOrNone) {
+    writeTone(packageFile("audio/long.wav"), 20.0);
+    const std::string whole = dir().read("package/ipad/audio/long.wav");
+    engine::FileUtils::getInstance()->getWritablePath();
+    for (int round = 0; round < 10; ++round) {
+        ASSERT_TRUE(killWhileRepeating(round, [this](int) {
+            std::remove(writableFile("audio/long.wav").c_str());
+            AudioManager::copyFromPreset("audio/long.wav");
+        }));
+        std::string copied = dir().read("data/audio/long.wav");
+        ASSERT_TRUE(copied.empty() || copied == whole) << "round " << round << ": " << copied.size();
+    }
+    EXPECT_TRUE(AudioManager::preload("audio/long.wav", AudioType::Effect));
+    EXPECT_EQ(dir().read("data/audio/long.wav"), whole);
+    EXPECT_EQ(temporariesIn(writableFile("audio")), std::vector<std::string>());
 }
 
 TEST_F(AudioTest, UnmakeableDirectoryIsLogged) {
