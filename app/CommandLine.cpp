@@ -52,6 +52,7 @@ class Parser {
     bool takeDataDir();
     bool takeResources();
     bool takeLogLevel();
+    bool takeExportLevel();
     bool print(const std::string& text);
 
     const std::vector<std::string>& args_;
@@ -99,6 +100,8 @@ const std::map<std::string, Parser::Handler>& Parser::handlers() {
         {"--screenshot", [](Parser& p) { return p.takeFrameFile(&p.result_.options.screenshots); }},
         {"--state", [](Parser& p) { return p.takeFrameFile(&p.result_.options.states); }},
         {"--log-level", [](Parser& p) { return p.takeLogLevel(); }},
+        {"--export-level", [](Parser& p) { return p.takeExportLevel(); }},
+        {"--level-file", [](Parser& p) { return p.takeReadableFile(&p.result_.options.levelFile); }},
         {"--help", [](Parser& p) { return p.print(usageText()); }},
         {"--version",
          [](Parser& p) {
@@ -229,6 +232,13 @@ bool Parser::takeLogLevel() {
     return true;
 }
 
+bool Parser::takeExportLevel() {
+    long level = 0;
+    if (!takeInteger(1, LAST_LEVEL, &level)) return false;
+    result_.options.exportLevel = int(level);
+    return takeWritableFile(&result_.options.exportPath);
+}
+
 }  // namespace
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -254,6 +264,8 @@ std::string usageText() {
            "  --state N:FILE        write the puzzle scene's state at frame N as JSON (repeatable)\n"
            "  --host FILE           the desktop host's answers\n"
            "  --log-level LEVEL     error, warning, info (default) or debug\n"
+           "  --level-file FILE     play a level file (.level)\n"
+           "  --export-level N FILE write level N as a level file\n"
            "  --help, --version\n";
 }
 

@@ -31,6 +31,11 @@ struct CommandLineOptions {
     std::vector<FrameFile> states;
     std::string hostPath;
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    // --export-level N FILE: write built-in level N as a level file and quit.
+    int exportLevel = 0;
+    std::string exportPath;
+    // --level-file FILE: play a level file.
+    std::string levelFile;
 };
 
 struct CommandLineResult {

@@ -12,6 +12,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Scene.h"
 #include "engine/Trace.h"
 #include "host/Config.h"
 #include "host/DesktopHost.h"
@@ -46,6 +47,7 @@ void setUpServices(const CommandLineOptions& options) {
     GameState::sharedGameState();
     GameManager* manager = GameManager::sharedGameManager();
     if (options.level > 0) manager->currentLevel = options.level;
+    manager->levelFile = options.levelFile;
     manager->passScore = options.score;
     manager->finalLevelPassed = options.level == GameState::LEVEL_COUNT ? 1 : 0;
 }
@@ -83,10 +85,41 @@ std::string prepareSurroundings(const CommandLineOptions& options) {
     return "";
 }
 
+int failWith(const std::string& message) {
+    std::fprintf(stderr, "swingberry: %s\n", message.c_str());
+    return 2;
+}
+
+// A command that needs the engine (textures, the window's size) runs in place of the first scene, for one
+// headless frame.
+int runEngineCommand(const CommandLineOptions& given, const std::string& name) {
+    Command command = findCommand(name);
+    if (!command) return failWith(name + " is not available");
+    CommandLineOptions options = given;
+    options.headless = true;
+    std::string problem = prepareSurroundings(options);
+    if (!problem.empty()) return failWith(problem);
+    int status = 0;
+    GameApplication application;
+    application.setFirstScene([&] {
+        setUpServices(options);
+        status = command(options);
+        return engine::Scene::create();
+    });
+    engine::Application::RunOptions run;
+    run.headless = true;
+    run.frames = 1;
+    run.windowWidth = options.windowWidth;
+    run.windowHeight = options.windowHeight;
+    const int ran = application.run(run);
+    return status != 0 ? status : ran;
+}
+
 }  // namespace
 
 std::string firstSceneName(const CommandLineOptions& options) {
     if (!options.screen.empty()) return options.screen;
+    if (!options.levelFile.empty()) return "level";
     return options.level > 0 ? "level" : "splash";
 }
 
@@ -142,6 +175,12 @@ int GameSession::finish() {
 }
 
 int launchGame(const CommandLineOptions& options) {
+    if (options.exportLevel > 0) return runEngineCommand(options, "export-level");
+    if (!options.levelFile.empty()) {
+        Command check = findCommand("check-level-file");
+        const int status = check ? check(options) : failWith("--level-file is not available");
+        if (status != 0) return status;
+    }
     GameSession session;
     if (session.start(options)) {
         while (session.frame()) session.waitForNextFrame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/Types.h"
 
@@ -20,6 +21,8 @@ struct GameManagerFields {
     int interstitialCount = 0;
     int videoCount = 0;
     bool retryAfterFailure = false;
+    // The level file being played instead of a built-in level; "" for none.
+    std::string levelFile;
 };
 
 // The service object every screen reaches for: the level being played, the hand-over of a finished level,

@@ -12,6 +12,11 @@ std::map<std::string, SceneFactory>& factories() {
     return table;
 }
 
+std::map<std::string, Command>& commands() {
+    static std::map<std::string, Command> table;
+    return table;
+}
+
 StateWriter& writer() {
     static StateWriter registered;
     return registered;
@@ -36,6 +41,16 @@ bool registerStateWriter(StateWriter stateWriter) {
 
 const StateWriter& stateWriter() {
     return writer();
+}
+
+bool registerCommand(const std::string& name, Command command) {
+    commands()[name] = std::move(command);
+    return true;
+}
+
+Command findCommand(const std::string& name) {
+    auto found = commands().find(name);
+    return found == commands().end() ? Command() : found->second;
 }
 
 }  // namespace app

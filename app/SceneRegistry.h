@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "app/CommandLine.h"
+
 namespace engine {
 class Scene;
 }
@@ -24,5 +26,12 @@ SceneFactory findScene(const std::string& name);
 using StateWriter = std::function<bool(const std::string& path)>;
 bool registerStateWriter(StateWriter writer);
 const StateWriter& stateWriter();
+
+// Work an option asks for besides a scene ("export-level", "check-level-file"), registered the same way
+// by the part of the game that does it: the exit status, with what went wrong written to stderr.
+using Command = std::function<int(const CommandLineOptions& options)>;
+bool registerCommand(const std::string& name, Command command);
+// The command `name`, or an empty function.
+Command findCommand(const std::string& name);
 
 }  // namespace app

@@ -1,8 +1,10 @@
 #include "scene/SceneNeighbours.h"
 
+#include "app/GameManager.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Scene.h"
 #include "levels/LevelFactory.h"
+#include "levels/LevelFileLoad.h"
 #include "levels/mainSceneHint.h"
 #include "scene/mainSceneLayer.h"
 #include "ui/PassLevelLayer.h"
@@ -18,6 +20,8 @@ constexpr int HINT_Z = 8;
 namespace neighbours {
 
 mainSceneLayer* createLevelLayerFor(int level) {
+    const std::string& file = GameManager::sharedGameManager()->levelFile;
+    if (!file.empty()) return createLevelLayerFromFile(file);
     return createLevelLayer(level);
 }
 

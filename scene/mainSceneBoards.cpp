@@ -74,6 +74,7 @@ Box2DSprite* mainSceneLayer::addBoard2(engine::Vec2 pos, float travel, float per
     Box2DSprite* board =
         addSliding("board2.png", Kind::BOARD_TOP_OPEN, pos, period, &mainSceneLayer::moveBoard2Again);
     if (board) addBoard2InBox2d(board, 2 * travel);
+    notePlacement("addBoard2", pos, {travel, period}, board);
     return board;
 }
 
@@ -81,6 +82,7 @@ Box2DSprite* mainSceneLayer::addBoard3(engine::Vec2 pos, float travel, float per
     Box2DSprite* board =
         addSliding("board3.png", Kind::BOARD_BOTTOM_OPEN, pos, period, &mainSceneLayer::moveBoard3Again);
     if (board) addBoard3InBox2d(board, 2 * travel);
+    notePlacement("addBoard3", pos, {travel, period}, board);
     return board;
 }
 
@@ -88,6 +90,7 @@ Box2DSprite* mainSceneLayer::addBoard7(engine::Vec2 pos, float travel, float per
     Box2DSprite* board =
         addSliding("board7.png", Kind::BOARD_LEFT_OPEN, pos, period, &mainSceneLayer::moveBoard7Again);
     if (board) addBoard7InBox2d(board, 2 * travel);
+    notePlacement("addBoard7", pos, {travel, period}, board);
     return board;
 }
 
@@ -95,6 +98,7 @@ Box2DSprite* mainSceneLayer::addBoard8(engine::Vec2 pos, float travel, float per
     Box2DSprite* board =
         addSliding("board8.png", Kind::BOARD_RIGHT_OPEN, pos, period, &mainSceneLayer::moveBoard8Again);
     if (board) addBoard8InBox2d(board, 2 * travel);
+    notePlacement("addBoard8", pos, {travel, period}, board);
     return board;
 }
 

@@ -52,6 +52,7 @@ Box2DSprite* mainSceneLayer::addReward(engine::Vec2 pos) {
     reward->setRotation(static_cast<float>(std::rand() % 360));
     reward->runAction(
         engine::RepeatForever::create(engine::RotateBy::create(REWARD_HALF_TURN_SECONDS, HALF_TURN)));
+    notePlacement("addReward", pos, {}, reward);
     return reward;
 }
 
@@ -82,6 +83,7 @@ Box2DSprite* mainSceneLayer::addDestination(engine::Vec2 pos) {
         backWall->setPosition(0.5f * win.width, 0.5f * win.height);
         addChild(backWall, BACK_WALL_Z);
     }
+    notePlacement("addDestination", pos, {}, destination);
     return destination;
 }
 

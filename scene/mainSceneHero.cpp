@@ -22,6 +22,7 @@ Box2DSprite* mainSceneLayer::addRole(engine::Vec2 pos) {
     if (roleCount < ROLE_SLOTS) roles[roleCount++] = hero;
     hero->glassesSprite = addGlasses(pos);
     hero->headphoneSprite = addHeadPhone(pos);
+    notePlacement("addRole", pos, {}, hero);
     return hero;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "scene/Box2DSprite.h"
 #include "scene/ContactListener.h"
+#include "scene/PlacementObserver.h"
 
 namespace engine {
 class Animation;
@@ -188,11 +189,16 @@ class mainSceneLayer : public engine::Layer {
     engine::RefPtr<engine::EventListener> accelListener;
     // How the level ended, once levelOver is set.
     Outcome outcome = Outcome::Playing;
+    // Told of each placement while set; not owned.
+    PlacementObserver* placementObserver = nullptr;
 
     // The slot of a hero in `roles`, or -1.
     int roleSlotOf(const Box2DSprite* hero) const;
 
   private:
+    void notePlacement(const char* operation, engine::Vec2 pos, std::initializer_list<float> arguments,
+                       const Box2DSprite* made, const Box2DSprite* from = nullptr,
+                       const Box2DSprite* to = nullptr);
     void registerListeners();
     void syncSpriteAndBody(b2Body* body, Box2DSprite* sprite);
     void pushSliderAgainstSidewaysGravity(b2Body* body);

@@ -59,7 +59,8 @@ void mainSceneLayer::switchScene(engine::Node*) {
     GameManager* manager = GameManager::sharedGameManager();
     const int level = manager->currentLevel;
     const int score = neighbours::hudScore(hud);
-    GameState::sharedGameState()->recordPass(level, score);
+    // A level file is none of the 48: the progress file does not hear of it.
+    if (manager->levelFile.empty()) GameState::sharedGameState()->recordPass(level, score);
     manager->finalLevelPassed = level == LAST_LEVEL ? 1 : 0;
     manager->passScore = score;
     if (isBeingLeft(this)) return;

@@ -30,3 +30,10 @@ void mainSceneLayer::reverseSlide(engine::Node* sender) {
     auto* sliding = static_cast<Box2DSprite*>(sender);
     if (sliding->slideJoint) sliding->slideJoint->SetMotorSpeed(-sliding->slideJoint->GetMotorSpeed());
 }
+
+void mainSceneLayer::notePlacement(const char* operation, engine::Vec2 pos,
+                                   std::initializer_list<float> arguments, const Box2DSprite* made,
+                                   const Box2DSprite* from, const Box2DSprite* to) {
+    if (!placementObserver) return;
+    placementObserver->placed(Placement{operation, pos, std::vector<float>(arguments), made, from, to});
+}

@@ -68,6 +68,7 @@ Box2DSprite* mainSceneLayer::addSteady(engine::Vec2 pos, int kind) {
     if (!look) return nullptr;
     Box2DSprite* steady = addKindSprite(look->picture, look->objectKind, pos, ROPE_POINT_Z);
     if (steady) addSteadyInBox2d(steady);
+    notePlacement("addSteady", pos, {float(kind)}, steady);
     return steady;
 }
 
@@ -109,19 +110,27 @@ void mainSceneLayer::addSliderInBox2d(Box2DSprite* slider, float halfLength, con
 }
 
 Box2DSprite* mainSceneLayer::addSteady2(engine::Vec2 pos, int rail, int kind) {
-    return addSlider(pos, rail, kind, HORIZONTAL);
+    Box2DSprite* slider = addSlider(pos, rail, kind, HORIZONTAL);
+    notePlacement("addSteady2", pos, {float(rail), float(kind)}, slider);
+    return slider;
 }
 
 Box2DSprite* mainSceneLayer::addSteady3(engine::Vec2 pos, int rail, int kind) {
-    return addSlider(pos, rail, kind, VERTICAL);
+    Box2DSprite* slider = addSlider(pos, rail, kind, VERTICAL);
+    notePlacement("addSteady3", pos, {float(rail), float(kind)}, slider);
+    return slider;
 }
 
 Box2DSprite* mainSceneLayer::addSteady4(engine::Vec2 pos, int rail, int kind) {
-    return addSlider(pos, rail, kind, RISING_RIGHT);
+    Box2DSprite* slider = addSlider(pos, rail, kind, RISING_RIGHT);
+    notePlacement("addSteady4", pos, {float(rail), float(kind)}, slider);
+    return slider;
 }
 
 Box2DSprite* mainSceneLayer::addSteady5(engine::Vec2 pos, int rail, int kind) {
-    return addSlider(pos, rail, kind, RISING_LEFT);
+    Box2DSprite* slider = addSlider(pos, rail, kind, RISING_LEFT);
+    notePlacement("addSteady5", pos, {float(rail), float(kind)}, slider);
+    return slider;
 }
 
 void mainSceneLayer::addSteady2InBox2d(Box2DSprite* slider, float halfLength) {

@@ -22,6 +22,7 @@ int mainSceneLayer::ropeSegmentsOf(const Box2DSprite* from) {
 }
 
 void mainSceneLayer::createRope(engine::Vec2 pos, Box2DSprite* from, Box2DSprite* to) {
+    notePlacement("createRope", pos, {}, nullptr, from, to);
     if (!from || !to || !from->body || !to->body) return;
     const int n = ropeSegmentsOf(from);
     if (from->tiedTo == to || levelOver) return;

@@ -38,18 +38,22 @@ void mainSceneLayer::addSpikeLine(const char* picture, int kind, engine::Vec2 po
 
 void mainSceneLayer::addNail(engine::Vec2 pos, int count) {
     addSpikeLine("nail.png", Kind::SPIKE, pos, count, false);
+    notePlacement("addNail", pos, {float(count)}, nullptr);
 }
 
 void mainSceneLayer::addNail4(engine::Vec2 pos, int count) {
     addSpikeLine("nail4.png", Kind::SPIKE_ROW4, pos, count, false);
+    notePlacement("addNail4", pos, {float(count)}, nullptr);
 }
 
 void mainSceneLayer::addNail5(engine::Vec2 pos, int count) {
     addSpikeLine("nail5.png", Kind::SPIKE_COLUMN5, pos, count, true);
+    notePlacement("addNail5", pos, {float(count)}, nullptr);
 }
 
 void mainSceneLayer::addNail6(engine::Vec2 pos, int count) {
     addSpikeLine("nail6.png", Kind::SPIKE_COLUMN6, pos, count, true);
+    notePlacement("addNail6", pos, {float(count)}, nullptr);
 }
 
 void mainSceneLayer::addNailInBox2d(Box2DSprite* spike) {
@@ -72,6 +76,7 @@ Box2DSprite* mainSceneLayer::addNail2(engine::Vec2 pos, float travel, bool verti
     Box2DSprite* spike =
         addSliding("nail2.png", Kind::SLIDING_SPIKE, pos, period, &mainSceneLayer::moveNail2Again);
     if (spike) addNail2InBox2d(spike, 2 * travel, vertical);
+    notePlacement("addNail2", pos, {travel, vertical ? 1.0f : 0.0f, period}, spike);
     return spike;
 }
 
@@ -79,6 +84,7 @@ Box2DSprite* mainSceneLayer::addNail3(engine::Vec2 pos, float travel, bool start
     Box2DSprite* spike =
         addSliding("nail3.png", Kind::SIDEWAYS_SPIKE, pos, period, &mainSceneLayer::moveNail3Again);
     if (spike) addNail3InBox2d(spike, 2 * travel, startPositive);
+    notePlacement("addNail3", pos, {travel, startPositive ? 1.0f : 0.0f, period}, spike);
     return spike;
 }
 

@@ -50,6 +50,7 @@ bool mainSceneLayer::placeHelpPath(const char* pathImage, engine::Sprite*& path,
 }
 
 void mainSceneLayer::showHelpCut(engine::Vec2 pos) {
+    notePlacement("showHelpCut", pos, {}, nullptr);
     if (!placeHelpPath("help2.png", helpCutPath, pos)) return;
     const float halfPath = 0.5f * helpCutPath->getContentSize().width;
     helpPointer->setPosition(pointerAt(engine::Vec2(pos.x - halfPath, pos.y)));
@@ -60,6 +61,7 @@ void mainSceneLayer::showHelpCut(engine::Vec2 pos) {
 }
 
 void mainSceneLayer::showHelpDrag(engine::Vec2 pos) {
+    notePlacement("showHelpDrag", pos, {}, nullptr);
     if (!placeHelpPath("help3.png", helpDragPath, pos)) return;
     const float halfPath = 0.5f * helpDragPath->getContentSize().width;
     helpPointer->setPosition(pointerAt(pos));
@@ -71,6 +73,7 @@ void mainSceneLayer::showHelpDrag(engine::Vec2 pos) {
 }
 
 void mainSceneLayer::showHelpTilt(engine::Vec2 pos) {
+    notePlacement("showHelpTilt", pos, {}, nullptr);
     helpTiltImage = engine::Sprite::create(GameManager::localeImage("help4.png"));
     if (!helpTiltImage) return;
     helpTiltImage->setPosition(pos);

@@ -91,19 +91,21 @@ Verdict verdictOf(const std::vector<TraceEvent>& events, int level) {
     return v;
 }
 
-Verdict play(int level, int height, const std::string& script, long frames) {
+// Plays built-in `level`, or with `fromFile` the level file the game exports for it.
+Verdict play(int level, int height, const std::string& script, long frames, bool fromFile = false) {
     TempDir dir;
-    std::vector<std::string> args = {"--headless",
-                                     "--level",
-                                     std::to_string(level),
-                                     "--window",
-                                     "640x" + std::to_string(height),
-                                     "--frames",
-                                     std::to_string(frames),
-                                     "--trace",
-                                     dir.file("trace.jsonl"),
-                                     "--data-dir",
-                                     dir.file("data")};
+    std::vector<std::string> levelArgs = {"--level", std::to_string(level)};
+    if (fromFile) {
+        const GameRun exported =
+            runGame(dir, {"--export-level", std::to_string(level), dir.file("level.level")});
+        EXPECT_EQ(exported.status, 0) << exported.err;
+        levelArgs = {"--level-file", dir.file("level.level")};
+    }
+    std::vector<std::string> args = {
+        "--headless",           "--window", "640x" + std::to_string(height), "--frames",
+        std::to_string(frames), "--trace",  dir.file("trace.jsonl"),         "--data-dir",
+        dir.file("data")};
+    args.insert(args.begin() + 1, levelArgs.begin(), levelArgs.end());
     if (!script.empty()) {
         dir.write("script.txt", script);
         args.push_back("--script");
@@ -111,7 +113,8 @@ Verdict play(int level, int height, const std::string& script, long frames) {
     }
     const GameRun run = runGame(dir, args);
     EXPECT_EQ(run.status, 0) << run.err;
-    return verdictOf(parseTrace(dir.read("trace.jsonl")), level);
+    // A level file is no level of the catalogue: its pass names level 0.
+    return verdictOf(parseTrace(dir.read("trace.jsonl")), fromFile ? 0 : level);
 }
 
 class LevelSolution : public ::testing::TestWithParam<int> {};
@@ -168,6 +171,18 @@ TEST_P(LevelSolution, PassesWithEveryRewardTakenAtBothHeights) {
         EXPECT_GT(v.placed, 0);
         EXPECT_EQ(v.collected, v.placed);
     }
+}
+
+// The level file the game exports for the level plays the same: the solution passes it.
+TEST_P(LevelSolution, PassesItsExportedLevelFile) {
+    const int level = GetParam();
+    const std::string text = readFile(solutionPath(level));
+    if (text.empty()) GTEST_SKIP() << "no solution yet at " << solutionPath(level);
+    const app::InputScriptResult script = app::parseInputScript(text, solutionPath(level));
+    ASSERT_TRUE(script.ok) << script.error;
+    const Verdict v = play(level, 960, text, framesFor(text, script.events), true);
+    EXPECT_TRUE(v.passed) << "exported level " << level << " not passed";
+    EXPECT_EQ(v.collected, v.placed);
 }
 
 // Doing nothing for a minute never passes a level.

@@ -1,0 +1,43 @@
+#include <charconv>
+
+#include "levels/LevelFile.h"
+#include "levels/LevelOperations.h"
+
+namespace {
+
+// The shortest text that reads back as the same float.
+std::string exactText(float value) {
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+std::string valueText(const FieldSpec& field, float value) {
+    switch (field.type) {
+        case FieldType::Fraction:
+        case FieldType::Number:
+            return exactText(value);
+        case FieldType::Choice:
+            return field.choices[value != 0.0f ? 0 : 1];
+        default:
+            return std::to_string(int(value));
+    }
+}
+
+}  // namespace
+
+std::string writeLevelFile(const LevelFile& level) {
+    std::string text = "swingberry-level 1\n";
+    for (const LevelLine& line : level.lines) {
+        const OperationSpec* operation = findOperation(line.operation);
+        if (!operation || operation->fields.size() != line.values.size()) continue;
+        text += line.operation;
+        for (size_t i = 0; i < line.values.size(); ++i) {
+            const FieldSpec& field = operation->fields[i];
+            if (field.keyword) text += std::string(" ") + field.keyword;
+            text += " " + valueText(field, line.values[i]);
+        }
+        text += '\n';
+    }
+    return text;
+}
