@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "app/AtomicFile.h"
 #include "app/SceneRegistry.h"
+#include "engine/AtomicFile.h"
 #include "levels/LevelFileExport.h"
 #include "levels/LevelFileLoad.h"
 
@@ -9,7 +9,8 @@ namespace {
 
 int exportLevel(const app::CommandLineOptions& options) {
     const LevelFile level = exportBuiltInLevel(options.exportLevel);
-    if (app::writeFileAtomically(options.exportPath, writeLevelFile(level)) != app::WriteResult::Written) {
+    if (engine::writeFileAtomically(options.exportPath, writeLevelFile(level)) !=
+        engine::WriteResult::Written) {
         std::fprintf(stderr, "swingberry: --export-level: can not write %s\n", options.exportPath.c_str());
         return 2;
     }
