@@ -38,3 +38,6 @@ std::string writeLevelFile(const LevelFile& level);
 
 // The background a level asks for (1 when it names none).
 int backgroundOf(const LevelFile& level);
+
+// A checksum of a level's text, 16 hex digits (64-bit FNV-1a).
+std::string levelChecksum(const std::string& text);

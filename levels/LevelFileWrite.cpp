@@ -1,4 +1,6 @@
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 
 #include "levels/LevelFile.h"
 #include "levels/LevelOperations.h"
@@ -40,4 +42,15 @@ std::string writeLevelFile(const LevelFile& level) {
         text += '\n';
     }
     return text;
+}
+
+std::string levelChecksum(const std::string& text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : text) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
 }

@@ -4,6 +4,7 @@
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Scene.h"
 #include "levels/LevelFactory.h"
+#include "levels/LevelFileBest.h"
 #include "levels/LevelFileLoad.h"
 #include "levels/mainSceneHint.h"
 #include "scene/mainSceneLayer.h"
@@ -33,7 +34,9 @@ void attachHud(engine::Scene* scene, mainSceneLayer* layer) {
     layer->hud = hud;
 }
 
+// Level files have no hints.
 void attachHint(engine::Scene* scene, mainSceneLayer* layer, float scale) {
+    if (!GameManager::sharedGameManager()->levelFile.empty()) return;
     mainSceneHint* hint = mainSceneHint::create();
     if (!hint) return;
     hint->setScale(scale);
@@ -55,6 +58,10 @@ void stopHud(mainSceneHud* hud) {
 
 engine::Scene* passLevelScene() {
     return PassLevelLayer::scene();
+}
+
+void recordLevelFilePass(const std::string& levelPath, int score) {
+    ::recordLevelFilePass(levelPath, score);
 }
 
 engine::ParticleSystemQuad* createFlowerEffect(int particles) {

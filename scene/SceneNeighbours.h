@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Node;
 class ParticleSystemQuad;
@@ -19,6 +21,8 @@ void hideSkip(mainSceneHud* hud);
 int hudScore(const mainSceneHud* hud);
 void stopHud(mainSceneHud* hud);
 engine::Scene* passLevelScene();
+// The pass of a level file goes to its own best scores.
+void recordLevelFilePass(const std::string& levelPath, int score);
 engine::ParticleSystemQuad* createFlowerEffect(int particles);
 engine::ParticleSystemQuad* createLeafEffect(int particles);
 }  // namespace neighbours

@@ -60,7 +60,11 @@ void mainSceneLayer::switchScene(engine::Node*) {
     const int level = manager->currentLevel;
     const int score = neighbours::hudScore(hud);
     // A level file is none of the 48: the progress file does not hear of it.
-    if (manager->levelFile.empty()) GameState::sharedGameState()->recordPass(level, score);
+    if (manager->levelFile.empty()) {
+        GameState::sharedGameState()->recordPass(level, score);
+    } else {
+        neighbours::recordLevelFilePass(manager->levelFile, score);
+    }
     manager->finalLevelPassed = level == LAST_LEVEL ? 1 : 0;
     manager->passScore = score;
     if (isBeingLeft(this)) return;

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "host/HostBridge.h"
+#include "levels/LevelFileBest.h"
 #include "scene/mainSceneLayer.h"
 #include "ui/SceneChange.h"
 #include "ui/ScreenListeners.h"
@@ -33,6 +34,10 @@ const engine::Color3B SCORE_COLOR(229, 149, 90);
 // 65535 marks a level unlocked but never passed.
 int counted(int score) {
     return score == GameState::LEVEL_OPEN ? 0 : score;
+}
+
+bool passedLevelFile() {
+    return !GameManager::sharedGameManager()->levelFile.empty();
 }
 
 engine::Size winSize() {
@@ -85,7 +90,7 @@ bool PassLevelLayer::init() {
 // left for a later pass.
 void PassLevelLayer::offerInterstitial() {
     GameManager* manager = GameManager::sharedGameManager();
-    if (manager->currentLevel < FIRST_LEVEL_WITH_INTERSTITIAL) return;
+    if (passedLevelFile() || manager->currentLevel < FIRST_LEVEL_WITH_INTERSTITIAL) return;
     if (manager->levelSkipped == 1) {
         manager->levelSkipped = 0;
         return;
@@ -107,7 +112,8 @@ void PassLevelLayer::setupMenu() {
                                          [this](engine::Ref* sender) { actionSecond(sender); });
     ZoomButton* select = localizedButton("selectlevel.png", "selectlevel_focus.png",
                                          [this](engine::Ref* sender) { actionThird(sender); });
-    if (GameManager::sharedGameManager()->finalLevelPassed == 1) {
+    // A level file has no next level.
+    if (GameManager::sharedGameManager()->finalLevelPassed == 1 || passedLevelFile()) {
         engine::Menu* menu = engine::Menu::create(replay, select, nullptr);
         menu->alignItemsVerticallyWithPadding(0.25f * replay->getContentSize().height);
         menu->setPosition(0.5f * win.width, 0.3f * win.height);
@@ -129,8 +135,10 @@ void PassLevelLayer::setupMenu() {
 
 void PassLevelLayer::showScores() {
     GameManager* manager = GameManager::sharedGameManager();
-    showScore("best_score.png", 0.58f,
-              counted(GameState::sharedGameState()->getScore(manager->currentLevel)));
+    const int best = passedLevelFile()
+                         ? levelFileBest(manager->levelFile)
+                         : counted(GameState::sharedGameState()->getScore(manager->currentLevel));
+    showScore("best_score.png", 0.58f, best);
     showScore("cur_score.png", 0.53f, manager->passScore);
 }
 
@@ -150,7 +158,7 @@ void PassLevelLayer::showScore(const char* image, float y, int score) {
 }
 
 void PassLevelLayer::showNotice() {
-    const int lastLevel = GameManager::sharedGameManager()->finalLevelPassed;
+    const int lastLevel = passedLevelFile() ? 0 : GameManager::sharedGameManager()->finalLevelPassed;
     const char* notice = lastLevel == 1 ? "goodjob.png" : lastLevel == 0 ? "congratulations.png" : nullptr;
     if (!notice) return;
     engine::Sprite* sprite = engine::Sprite::create(GameManager::localeImage(notice));
@@ -181,6 +189,7 @@ void PassLevelLayer::showStars() {
 // The last level's pass goes out as "failed"/"not pass": that is how the reports have always read.
 void PassLevelLayer::trackPassInfo() {
     GameManager* manager = GameManager::sharedGameManager();
+    if (passedLevelFile()) return;
     const std::string category = "Level: " + std::to_string(manager->currentLevel);
     if (manager->finalLevelPassed == 1) {
         host::trackEventJNI(category.c_str(), "failed", "not pass", 0);

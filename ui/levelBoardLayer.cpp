@@ -116,5 +116,6 @@ void levelBoardLayer::addLevelAt(const engine::Vec2& point, int level) {
 void levelBoardLayer::actionEnterGame(engine::Ref* sender) {
     AudioManager::playEffect("audio/click.mp3");
     GameManager::sharedGameManager()->currentLevel = static_cast<engine::Node*>(sender)->getTag();
+    GameManager::sharedGameManager()->levelFile.clear();
     fadeToRegisteredScene("level");
 }

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "host/RewardedVideo.h"
+#include "levels/LevelFileBest.h"
 #include "levels/mainSceneHint.h"
 #include "scene/mainSceneLayer.h"
 #include "ui/SceneChange.h"
@@ -19,8 +20,13 @@ constexpr int SKIP_CAPTION_SIZE = 24;
 const engine::Color3B STATUS_COLOR(252, 122, 36);
 const engine::Color3B CHINESE_NUMBER_COLOR(229, 149, 90);
 
+bool playingLevelFile() {
+    return !GameManager::sharedGameManager()->levelFile.empty();
+}
+
 // 65535 marks a level unlocked but never passed.
 int shownBest(int level) {
+    if (playingLevelFile()) return levelFileBest(GameManager::sharedGameManager()->levelFile);
     int best = GameState::sharedGameState()->getScore(level);
     return best == GameState::LEVEL_OPEN ? 0 : best;
 }
@@ -49,8 +55,10 @@ void mainSceneHud::showInfo() {
     ZoomButton* home = makeButton("home.png", "home_focus.png", &mainSceneHud::actionMainMenu);
     const engine::Size homeSize = home->getContentSize();
     addInMenu(home, engine::Vec2(0.5f * homeSize.width, 0.5f * homeSize.height));
-    ZoomButton* hint = makeButton("hint.png", "hint_focus.png", &mainSceneHud::actionHint);
-    addInMenu(hint, engine::Vec2(win.width - 0.5f * hint->getContentSize().width, 0.5f * win.height));
+    if (!playingLevelFile()) {
+        ZoomButton* hint = makeButton("hint.png", "hint_focus.png", &mainSceneHud::actionHint);
+        addInMenu(hint, engine::Vec2(win.width - 0.5f * hint->getContentSize().width, 0.5f * win.height));
+    }
 
     GameManager* manager = GameManager::sharedGameManager();
     if (manager->isCN()) {
@@ -61,6 +69,8 @@ void mainSceneHud::showInfo() {
     showSkipButton();
     hideSkip(false);
     // Only the scene built for the retry after a failed attempt offers the skip.
+    // A level file cannot be skipped: there is no next level to unlock.
+    if (playingLevelFile()) return;
     if (manager->retryAfterFailure && manager->geneADWrapper(VIDEO_AVAILABLE) == 1) hideSkip(true);
 }
 
@@ -119,6 +129,8 @@ void mainSceneHud::showSkipButton() {
 std::string mainSceneHud::statusText() const {
     if (GameManager::sharedGameManager()->isCN()) return std::to_string(score);
     const int level = GameManager::sharedGameManager()->currentLevel;
+    if (playingLevelFile())
+        return "BEST:" + std::to_string(shownBest(level)) + " SCORE:" + std::to_string(score);
     return "BEST:" + std::to_string(shownBest(level)) + " LEVEL:" + std::to_string(level) +
            " SCORE:" + std::to_string(score);
 }
