@@ -17,6 +17,7 @@ constexpr const char* FONT = "fonts/minijianhupo.ttf";
 constexpr const char* CLOCK_KEY = "clockIt";
 constexpr int VIDEO_AVAILABLE = 8;
 constexpr int SKIP_CAPTION_SIZE = 24;
+constexpr uint8_t SPENT_BUTTON_OPACITY = 90;
 const engine::Color3B STATUS_COLOR(252, 122, 36);
 const engine::Color3B CHINESE_NUMBER_COLOR(229, 149, 90);
 
@@ -55,10 +56,11 @@ void mainSceneHud::showInfo() {
     ZoomButton* home = makeButton("home.png", "home_focus.png", &mainSceneHud::actionMainMenu);
     const engine::Size homeSize = home->getContentSize();
     addInMenu(home, engine::Vec2(0.5f * homeSize.width, 0.5f * homeSize.height));
-    if (!playingLevelFile()) {
-        ZoomButton* hint = makeButton("hint.png", "hint_focus.png", &mainSceneHud::actionHint);
-        addInMenu(hint, engine::Vec2(win.width - 0.5f * hint->getContentSize().width, 0.5f * win.height));
-    }
+    ZoomButton* hint = makeButton("hint.png", "hint_focus.png", &mainSceneHud::actionHint);
+    addInMenu(hint, engine::Vec2(win.width - 0.5f * hint->getContentSize().width, 0.5f * win.height));
+    // A level file has no hints. Its button stays, faded, so that the HUD takes the same touches as in
+    // the built-in levels and a level plays the same from code and from a file.
+    if (playingLevelFile()) hint->setOpacity(SPENT_BUTTON_OPACITY);
 
     GameManager* manager = GameManager::sharedGameManager();
     if (manager->isCN()) {
