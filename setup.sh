@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libbox2d-dev libopenal-dev libsndfile1-dev libtinyxml2-dev
+  libbox2d-dev libopenal-dev libsndfile1-dev libtinyxml2-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless
   python3 python3-pil sox libsox-fmt-mp3 lame fonts-noto-cjk fonts-dejavu-core fonts-comfortaa

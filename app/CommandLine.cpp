@@ -102,6 +102,8 @@ const std::map<std::string, Parser::Handler>& Parser::handlers() {
         {"--log-level", [](Parser& p) { return p.takeLogLevel(); }},
         {"--export-level", [](Parser& p) { return p.takeExportLevel(); }},
         {"--level-file", [](Parser& p) { return p.takeReadableFile(&p.result_.options.levelFile); }},
+        {"--import-level", [](Parser& p) { return p.takeValue(&p.result_.options.importCode); }},
+        {"--share-level", [](Parser& p) { return p.takeValue(&p.result_.options.shareName); }},
         {"--help", [](Parser& p) { return p.print(usageText()); }},
         {"--version",
          [](Parser& p) {
@@ -266,6 +268,8 @@ std::string usageText() {
            "  --log-level LEVEL     error, warning, info (default) or debug\n"
            "  --level-file FILE     play a level file (.level)\n"
            "  --export-level N FILE write level N as a level file\n"
+           "  --import-level CODE   add a shared level to the data directory's levels\n"
+           "  --share-level NAME    print the share code of a proven level of the data directory\n"
            "  --help, --version\n";
 }
 

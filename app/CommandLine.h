@@ -36,6 +36,10 @@ struct CommandLineOptions {
     std::string exportPath;
     // --level-file FILE: play a level file.
     std::string levelFile;
+    // --import-level CODE: read a share code into the data directory's levels and quit.
+    std::string importCode;
+    // --share-level NAME: print the share code of a proven level of the data directory and quit.
+    std::string shareName;
 };
 
 struct CommandLineResult {

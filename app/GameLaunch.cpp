@@ -176,6 +176,8 @@ int GameSession::finish() {
 
 int launchGame(const CommandLineOptions& options) {
     if (options.exportLevel > 0) return runEngineCommand(options, "export-level");
+    if (!options.importCode.empty()) return runEngineCommand(options, "import-level");
+    if (!options.shareName.empty()) return runEngineCommand(options, "share-level");
     if (!options.levelFile.empty()) {
         Command check = findCommand("check-level-file");
         const int status = check ? check(options) : failWith("--level-file is not available");

@@ -4,6 +4,7 @@
 #include "engine/AtomicFile.h"
 #include "levels/LevelFileExport.h"
 #include "levels/LevelFileLoad.h"
+#include "levels/LevelLibrary.h"
 
 namespace {
 
@@ -24,7 +25,31 @@ int checkLevelFile(const app::CommandLineOptions& options) {
     return 2;
 }
 
+int importLevel(const app::CommandLineOptions& options) {
+    std::string error;
+    const std::string name = levelLibrary::import(options.importCode, &error);
+    if (name.empty()) {
+        std::fprintf(stderr, "swingberry: --import-level: %s\n", error.c_str());
+        return 2;
+    }
+    std::printf("imported %s into %s\n", name.c_str(), levelLibrary::levelPath(name).c_str());
+    return 0;
+}
+
+int shareLevel(const app::CommandLineOptions& options) {
+    std::string error;
+    const std::string code = levelLibrary::shareCode(options.shareName, &error);
+    if (code.empty()) {
+        std::fprintf(stderr, "swingberry: --share-level: %s\n", error.c_str());
+        return 2;
+    }
+    std::printf("%s\n", code.c_str());
+    return 0;
+}
+
 const bool registered = app::registerCommand("export-level", exportLevel) &&
+                        app::registerCommand("import-level", importLevel) &&
+                        app::registerCommand("share-level", shareLevel) &&
                         app::registerCommand("check-level-file", checkLevelFile);
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "levels/LevelLibrary.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+
+#include "engine/AtomicFile.h"
+#include "engine/FileUtils.h"
+#include "levels/LevelFileLoad.h"
+#include "levels/LevelShareCode.h"
+
+namespace levelLibrary {
+
+namespace {
+
+const std::string LEVEL_SUFFIX = ".level";
+const std::string PROVES = "# proves ";
+constexpr int MOST_NAME_TRIES = 99;
+
+std::string checksumOf(const LevelFile& level) {
+    return levelChecksum(writeLevelFile(level));
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isDirectoryExist(directory()) && !files->createDirectory(directory())) return false;
+    return engine::writeFileAtomically(path, text) == engine::WriteResult::Written;
+}
+
+}  // namespace
+
+bool isValidName(const std::string& name) {
+    if (name.empty() || name.size() > LONGEST_NAME) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
+    });
+}
+
+std::string directory() {
+    return engine::FileUtils::getInstance()->getWritablePath() + "/levels";
+}
+
+std::string levelPath(const std::string& name) {
+    return directory() + "/" + name + LEVEL_SUFFIX;
+}
+
+std::string solutionPath(const std::string& name) {
+    return directory() + "/" + name + ".solution";
+}
+
+std::vector<std::string> names() {
+    std::vector<std::string> found;
+    DIR* folder = opendir(directory().c_str());
+    if (!folder) return found;
+    while (dirent* entry = readdir(folder)) {
+        const std::string file = entry->d_name;
+        if (file.size() <= LEVEL_SUFFIX.size()) continue;
+        const std::string name = file.substr(0, file.size() - LEVEL_SUFFIX.size());
+        if (file.compare(name.size(), LEVEL_SUFFIX.size(), LEVEL_SUFFIX) == 0 && isValidName(name)) {
+            found.push_back(name);
+        }
+    }
+    closedir(folder);
+    std::sort(found.begin(), found.end());
+    if (found.size() > MOST_LEVELS) found.resize(MOST_LEVELS);
+    return found;
+}
+
+bool save(const std::string& name, const LevelFile& level) {
+    return isValidName(name) && writeText(levelPath(name), writeLevelFile(level));
+}
+
+bool saveSolution(const std::string& name, const LevelFile& level, const std::string& script) {
+    return isValidName(name) && writeText(solutionPath(name), PROVES + checksumOf(level) + "\n" + script);
+}
+
+bool isProven(const std::string& name) {
+    std::string solution;
+    if (!isValidName(name) || !engine::FileUtils::getInstance()->getContents(solutionPath(name), &solution)) {
+        return false;
+    }
+    const LevelParseResult read = readLevelFile(levelPath(name));
+    return read.ok && solution.compare(0, PROVES.size() + 16, PROVES + checksumOf(read.level)) == 0;
+}
+
+std::string shareCode(const std::string& name, std::string* error) {
+    const LevelParseResult read = readLevelFile(levelPath(name));
+    if (!read.ok) {
+        *error = read.error;
+        return "";
+    }
+    if (!isProven(name)) {
+        *error = "level " + name + " is not proven solvable yet: verify it first";
+        return "";
+    }
+    return shareCodeFor(name, read.level);
+}
+
+std::string import(const std::string& code, std::string* error) {
+    const SharedLevel shared = readShareCode(code);
+    if (!shared.ok) {
+        *error = shared.error;
+        return "";
+    }
+    const std::string text = writeLevelFile(shared.level);
+    for (int attempt = 1; attempt <= MOST_NAME_TRIES; ++attempt) {
+        const std::string suffix = attempt == 1 ? "" : "-" + std::to_string(attempt);
+        const std::string name = shared.name.substr(0, LONGEST_NAME - suffix.size()) + suffix;
+        std::string existing;
+        const bool taken = engine::FileUtils::getInstance()->getContents(levelPath(name), &existing);
+        if (taken && existing == text) return name;
+        if (taken) continue;
+        if (writeText(levelPath(name), text)) return name;
+        *error = "can not write " + levelPath(name);
+        return "";
+    }
+    *error = "too many levels are named " + shared.name;
+    return "";
+}
+
+}  // namespace levelLibrary
