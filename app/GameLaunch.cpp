@@ -179,8 +179,9 @@ int launchGame(const CommandLineOptions& options) {
     if (!options.importCode.empty()) return runEngineCommand(options, "import-level");
     if (!options.shareName.empty()) return runEngineCommand(options, "share-level");
     if (!options.levelFile.empty()) {
+        // Programs built without the check (the solver) leave a bad file to the scene, which logs it.
         Command check = findCommand("check-level-file");
-        const int status = check ? check(options) : failWith("--level-file is not available");
+        const int status = check ? check(options) : 0;
         if (status != 0) return status;
     }
     GameSession session;

@@ -33,8 +33,13 @@ int runLevelSession(const SessionOptions& options, std::function<void(long frame
     frameHook() = std::move(beforeFrame);
     app::registerScene("level", levelSceneWithHook);
     std::vector<std::string> args = {
-        "--headless", "--level", std::to_string(options.level), "--window",
+        "--headless", "--window",
         std::to_string(options.windowWidth) + "x" + std::to_string(options.windowHeight)};
+    if (options.levelFile.empty()) {
+        args.insert(args.end(), {"--level", std::to_string(options.level)});
+    } else {
+        args.insert(args.end(), {"--level-file", options.levelFile});
+    }
     if (!options.dataDir.empty()) {
         args.push_back("--data-dir");
         args.push_back(options.dataDir);

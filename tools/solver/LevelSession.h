@@ -9,6 +9,7 @@ namespace solver {
 
 struct SessionOptions {
     int level = 1;
+    std::string levelFile;
     int windowWidth = 640;
     int windowHeight = 960;
     std::string dataDir;

@@ -13,6 +13,8 @@ namespace solver {
 
 struct SearchSettings {
     int level = 1;
+    // A level file to solve instead of a built-in level (level is then 0).
+    std::string levelFile;
     std::string outPath;
     double budgetSeconds = 300;
     int jobs = 1;

@@ -307,7 +307,7 @@ void Search::succeed(long frame) {
     const long passFrame = frame - 1;
     std::string temp = settings_.outPath + ".part" + std::to_string(getpid());
     std::ofstream(temp) << "# level " << settings_.level << "\n" << sink_.script(passFrame);
-    if (!verifyWithBinary(settings_.level, temp, passFrame)) {
+    if (!verifyWithBinary(settings_.level, settings_.levelFile, temp, passFrame)) {
         std::remove(temp.c_str());
         shared->fragile.fetch_add(1);
         outcome_.failed = true;

@@ -1,4 +1,5 @@
-// Finds input that passes a level: swingberry_solver --level N --out FILE [--budget SECONDS] [--jobs N]
+// Finds input that passes a level: swingberry_solver --level N|--level-file FILE --out FILE [--budget
+// SECONDS] [--jobs N]
 // [--verbose]. Exit status 0 once a script is found and the game binary passes it, 1 when none is found.
 // With --plan FILE it searches nothing: it plays the moves of FILE (one a line, as the verbose log shows
 // them: "cut 0 +15", "drag 2 -1 40", "tilt 1 0 20", "wait 30", "until 600") and shows the state after
@@ -25,6 +26,10 @@ bool parse(int argc, char** argv, solver::SearchSettings* settings) {
             settings->followHint = false;
         } else if (flag == "--level" && hasValue) {
             settings->level = std::atoi(argv[++i]);
+        } else if (flag == "--level-file" && hasValue) {
+            settings->levelFile = argv[++i];
+            settings->level = 0;
+            settings->followHint = false;
         } else if (flag == "--out" && hasValue) {
             settings->outPath = argv[++i];
         } else if (flag == "--budget" && hasValue) {
@@ -41,7 +46,8 @@ bool parse(int argc, char** argv, solver::SearchSettings* settings) {
             return false;
         }
     }
-    return settings->level >= 1 && settings->level <= 48 && !settings->outPath.empty();
+    const bool levelChosen = !settings->levelFile.empty() || (settings->level >= 1 && settings->level <= 48);
+    return levelChosen && !settings->outPath.empty();
 }
 
 }  // namespace
@@ -49,16 +55,17 @@ bool parse(int argc, char** argv, solver::SearchSettings* settings) {
 int main(int argc, char** argv) {
     solver::SearchSettings settings;
     if (!parse(argc, argv, &settings)) {
-        std::fprintf(
-            stderr,
-            "usage: swingberry_solver --level N --out FILE [--budget SECONDS] [--jobs N] [--verbose] "
-            "[--no-hint] [--plan FILE]\n");
+        std::fprintf(stderr,
+                     "usage: swingberry_solver --level N|--level-file FILE --out FILE [--budget SECONDS] "
+                     "[--jobs N] [--verbose] "
+                     "[--no-hint] [--plan FILE]\n");
         return 2;
     }
     char dataDir[] = "/tmp/swingberry-solver-XXXXXX";
     if (!mkdtemp(dataDir)) return 2;
     solver::SessionOptions session;
     session.level = settings.level;
+    session.levelFile = settings.levelFile;
     session.dataDir = dataDir;
     solver::Search search(settings);
     return solver::runLevelSession(session, [&search](long frame) { search.onFrame(frame); });

@@ -41,12 +41,15 @@ bool tracePasses(const std::string& tracePath, int level) {
     return false;
 }
 
-bool runOnce(int level, const std::string& script, long frames, int height, const std::string& work) {
+bool runOnce(int level, const std::string& levelFile, const std::string& script, long frames, int height,
+             const std::string& work) {
     std::string trace = work + "/trace" + std::to_string(height) + ".jsonl";
-    std::string command = shellQuoted(gameBinary()) + " --headless --level " + std::to_string(level) +
-                          " --window 640x" + std::to_string(height) + " --frames " + std::to_string(frames) +
-                          " --script " + shellQuoted(script) + " --trace " + shellQuoted(trace) +
-                          " --data-dir " + shellQuoted(work) + " > /dev/null 2>&1";
+    const std::string which =
+        levelFile.empty() ? " --level " + std::to_string(level) : " --level-file " + shellQuoted(levelFile);
+    std::string command = shellQuoted(gameBinary()) + " --headless" + which + " --window 640x" +
+                          std::to_string(height) + " --frames " + std::to_string(frames) + " --script " +
+                          shellQuoted(script) + " --trace " + shellQuoted(trace) + " --data-dir " +
+                          shellQuoted(work) + " > /dev/null 2>&1";
     bool passed = std::system(command.c_str()) == 0 && tracePasses(trace, level);
     std::fprintf(stderr, "level %d at 640x%d through %s: %s\n", level, height, gameBinary().c_str(),
                  passed ? "passes" : "does NOT pass");
@@ -60,7 +63,8 @@ std::string gameBinary() {
     return set ? set : SWINGBERRY_SOLVER_DEFAULT_BINARY;
 }
 
-bool verifyWithBinary(int level, const std::string& scriptPath, long passFrame) {
+bool verifyWithBinary(int level, const std::string& levelFile, const std::string& scriptPath,
+                      long passFrame) {
     char work[] = "/tmp/swingberry-verify-XXXXXX";
     if (!mkdtemp(work)) return false;
     app::InputScriptResult script = app::loadInputScript(scriptPath);
@@ -68,7 +72,8 @@ bool verifyWithBinary(int level, const std::string& scriptPath, long passFrame) 
     std::string tall = std::string(work) + "/tall.txt";
     std::ofstream(tall) << formatScript(InputSink::shifted(script.events, 88.0f), {}, -1);
     const long frames = passFrame + PASS_MARGIN;
-    bool passes = runOnce(level, scriptPath, frames, 960, work) && runOnce(level, tall, frames, 1136, work);
+    bool passes = runOnce(level, levelFile, scriptPath, frames, 960, work) &&
+                  runOnce(level, levelFile, tall, frames, 1136, work);
     std::system(("rm -rf " + shellQuoted(work)).c_str());
     return passes;
 }
