@@ -1,6 +1,7 @@
 #include "engine/EventDispatcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/Device.h"
@@ -260,7 +261,10 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
 
 void EventDispatcher::dispatchAcceleration(const Acceleration& reading) {
     if (!Device::isAccelerometerEnabled()) return;
+    // A broken sensor or a script can say anything; listeners only see what a phone can measure.
+    if (!std::isfinite(reading.x) || !std::isfinite(reading.y) || !std::isfinite(reading.z)) return;
     Acceleration copy = reading;
+    for (double* axis : {&copy.x, &copy.y, &copy.z}) *axis = std::clamp(*axis, -MAX_READING_G, MAX_READING_G);
     deliverToAll(Event::Type::ACCELERATION, [&copy](EventListener* base, Event* event) {
         static_cast<EventListenerAcceleration*>(base)->onAccelerationEvent(&copy, event);
     });

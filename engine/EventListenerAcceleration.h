@@ -7,6 +7,9 @@
 namespace engine {
 
 // One accelerometer reading in g.
+// Readings beyond this many g on an axis are taken as this much.
+constexpr double MAX_READING_G = 4.0;
+
 struct Acceleration {
     double x = 0;
     double y = 0;

@@ -71,6 +71,17 @@ std::string FileUtils::getWritablePath() {
     return writablePath_;
 }
 
+bool FileUtils::staysInside(const std::string& name) {
+    if (name.empty() || name[0] == '/') return false;
+    for (size_t start = 0; start <= name.size();) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string::npos) slash = name.size();
+        if (name.compare(start, slash - start, "..") == 0) return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
 bool FileUtils::isFileExist(const std::string& path) const {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);

@@ -38,6 +38,8 @@ class FileUtils {
     bool getPackageFile(const std::string& filename, std::string* contents) const;
 
     static std::string defaultWritablePath();
+    // A name that stays below the directory it is taken from: relative, and without a ".." part.
+    static bool staysInside(const std::string& name);
 
   private:
     std::string findInPackage(const std::string& filename) const;

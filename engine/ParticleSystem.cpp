@@ -59,7 +59,11 @@ void ParticleSystem::loadTexture(const std::string& name, const std::string& dir
         logError("particle file names no textureFileName");
         return;
     }
-    std::string besideFile = directory.empty() || name[0] == '/' ? name : directory + "/" + name;
+    if (!FileUtils::staysInside(name)) {
+        logError("particle texture %s leaves the particle file's directory", name.c_str());
+        return;
+    }
+    std::string besideFile = directory.empty() ? name : directory + "/" + name;
     bool found = !FileUtils::getInstance()->fullPathForFilename(besideFile).empty();
     setTexture(TextureCache::getInstance()->addImage(found ? besideFile : name));
 }

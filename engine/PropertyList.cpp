@@ -2,8 +2,11 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -21,6 +24,12 @@ bool parseNumber(const std::string& text, double* value) {
     char* end = nullptr;
     *value = std::strtod(text.c_str(), &end);
     return end != text.c_str();
+}
+
+// A double as the nearest float there is (a conversion beyond the float range is undefined).
+float floatInRange(double number) {
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(number, -LARGEST, LARGEST));
 }
 
 int base64Digit(char c) {
@@ -116,20 +125,37 @@ PlistValue PlistValue::makeArray(std::vector<PlistValue> items) {
     return value;
 }
 
+// NaN and infinity are no value a file can mean: they give the fallback.
 double PlistValue::asDouble(double fallback) const {
     if (type_ == Type::BOOLEAN) return boolean_ ? 1 : 0;
     double number = 0;
-    if (type_ == Type::DATA || !parseNumber(text_, &number)) return fallback;
+    if (type_ == Type::DATA || !parseNumber(text_, &number) || !std::isfinite(number)) return fallback;
     return number;
 }
 
+float PlistValue::asFloat(float fallback) const {
+    return floatInRange(asDouble(fallback));
+}
+
+// Integers beyond the range (written as such or as reals) are taken as its nearest end.
 long long PlistValue::asInteger(long long fallback) const {
     if (type_ == Type::INTEGER) {
         char* end = nullptr;
         long long number = std::strtoll(text_.c_str(), &end, 10);
         if (end != text_.c_str()) return number;
     }
-    return (long long)asDouble(double(fallback));
+    double number = asDouble(static_cast<double>(fallback));
+    // 2^63: the first double past the range, either way.
+    constexpr double BEYOND = 9223372036854775808.0;
+    if (number >= BEYOND) return std::numeric_limits<long long>::max();
+    if (number <= -BEYOND) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(number);
+}
+
+int PlistValue::asInt(int fallback) const {
+    long long number = asInteger(fallback);
+    return static_cast<int>(
+        std::clamp<long long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool PlistValue::asBool(bool fallback) const {
@@ -186,7 +212,7 @@ std::vector<float> parsePlistNumbers(const std::string& text) {
                 ++p;
                 continue;
             }
-            numbers.push_back(float(number));
+            numbers.push_back(std::isfinite(number) ? floatInRange(number) : 0.0f);
             p = end;
         } else {
             ++p;

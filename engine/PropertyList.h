@@ -19,9 +19,9 @@ class PlistValue {
 
     // Numbers and booleans convert into one another; strings that hold a number convert too.
     double asDouble(double fallback = 0) const;
-    float asFloat(float fallback = 0) const { return float(asDouble(fallback)); }
+    float asFloat(float fallback = 0) const;
     long long asInteger(long long fallback = 0) const;
-    int asInt(int fallback = 0) const { return int(asInteger(fallback)); }
+    int asInt(int fallback = 0) const;
     bool asBool(bool fallback = false) const;
     // Strings as they are, numbers in their written form; "" otherwise. DATA: the decoded bytes.
     const std::string& asString() const { return text_; }

@@ -1,5 +1,6 @@
 #include "engine/SpriteFrameCache.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
 #include "engine/TextureCache.h"
@@ -61,9 +62,16 @@ std::string textureFileFor(const PlistValue& root, const std::string& plist) {
     const PlistValue& metadata = root["metadata"];
     std::string name = metadata["textureFileName"].asString();
     if (name.empty()) name = metadata["realTextureFileName"].asString();
-    if (!name.empty()) return directoryOf(plist) + name;
-    std::size_t dot = plist.find_last_of('.');
-    return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
+    if (name.empty()) {
+        std::size_t dot = plist.find_last_of('.');
+        return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
+    }
+    // A sheet names a texture beside itself, never one elsewhere on the disk.
+    if (!FileUtils::staysInside(name)) {
+        logError("SpriteFrameCache: texture %s leaves the directory of %s", name.c_str(), plist.c_str());
+        return "";
+    }
+    return directoryOf(plist) + name;
 }
 }  // namespace
 
@@ -86,7 +94,7 @@ bool SpriteFrameCache::addSheetOnce(const std::string& plist, const std::string&
     PlistValue root;
     if (!loadPropertyListFile(plist, &root)) return false;
     const std::string image = textureFile.empty() ? textureFileFor(root, plist) : textureFile;
-    Texture2D* texture = TextureCache::getInstance()->addImage(image);
+    Texture2D* texture = image.empty() ? nullptr : TextureCache::getInstance()->addImage(image);
     if (!texture || !addFramesFromDictionary(root, texture)) return false;
     loadedSheets_.insert(key);
     return true;

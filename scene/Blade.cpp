@@ -1,5 +1,6 @@
 #include "scene/Blade.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -25,7 +26,7 @@ Blade::~Blade() {
 }
 
 bool Blade::initWithMaximumPoint(int maxPointCount, b2World* physicsWorld) {
-    if (maxPointCount < 2 || !physicsWorld) return false;
+    if (maxPointCount < 2 || maxPointCount > MAX_POINTS || !physicsWorld) return false;
     texture = engine::TextureCache::getInstance()->addImage("streak1.png");
     if (texture) {
         engine::Texture2D::TexParams params;
@@ -47,24 +48,27 @@ bool Blade::initWithMaximumPoint(int maxPointCount, b2World* physicsWorld) {
     return true;
 }
 
-void Blade::push(const engine::Vec2& p) {
+void Blade::push(const engine::Vec2& input) {
+    // A touch far outside the window (or no number at all) must not make the trail huge or its maths
+    // overflow: the finger is taken at the nearest point of a wide frame.
+    if (!std::isfinite(input.x) || !std::isfinite(input.y)) return;
+    const engine::Vec2 p(std::clamp(input.x, -FARTHEST_POINT, FARTHEST_POINT),
+                         std::clamp(input.y, -FARTHEST_POINT, FARTHEST_POINT));
     lastInput = p;
     if (dimming) return;
     if (path.empty()) {
         path.push_back(p);
         return;
     }
-    engine::Vec2 head = path.front();
-    float d = p.distance(head);
-    if (d < POINT_SPACING) {
-        path.insert(path.begin(), p);
-    } else {
-        int k = static_cast<int>(d / POINT_SPACING);
-        for (int j = 1; j <= k + 1; ++j) {
-            path.insert(path.begin(),
-                        head + (p - head) * (static_cast<float>(j) / static_cast<float>(k + 1)));
-        }
+    const engine::Vec2 head = path.front();
+    // Of the k + 1 points toward the finger only the newest maxPoints can stay: only those are made.
+    const int k = static_cast<int>(p.distance(head) / POINT_SPACING);
+    const int first = std::max(1, k + 2 - static_cast<int>(maxPoints));
+    std::vector<engine::Vec2> added;
+    for (int j = k + 1; j >= first; --j) {
+        added.push_back(head + (p - head) * (static_cast<float>(j) / static_cast<float>(k + 1)));
     }
+    path.insert(path.begin(), added.begin(), added.end());
     dropOldestBeyondCapacity();
     populateVertices();
 }

@@ -17,13 +17,17 @@ class Blade : public engine::Node {
     static constexpr int INDEX_COUNT = 1024;
     // Neighbouring points of the path are less than this apart.
     static constexpr float POINT_SPACING = 10.0f;
+    // The most points whose strip the index table can draw.
+    static constexpr int MAX_POINTS = (INDEX_COUNT / 3 + 4) / 2;
+    // Pushed points are taken within this many units of the origin on each axis.
+    static constexpr float FARTHEST_POINT = 1e5f;
 
     static Blade* bladeWithMaximumPoint(int maxPoints, b2World* world);
     Blade();
     ~Blade() override;
     bool initWithMaximumPoint(int maxPoints, b2World* world);
 
-    void push(const engine::Vec2& p);
+    void push(const engine::Vec2& input);
     void dim(bool d) { dimming = d; }
     engine::Vec2 getPrevPosition() const;
     engine::Vec2 getLastPosition() const;

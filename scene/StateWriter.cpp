@@ -1,5 +1,6 @@
 #include "scene/StateWriter.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -15,7 +16,9 @@
 
 namespace {
 
+// JSON has no NaN or infinity.
 std::string number(double value) {
+    if (!std::isfinite(value)) return "null";
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
     return text;

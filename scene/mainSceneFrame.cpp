@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/GameManager.h"
 #include "engine/Director.h"
 #include "scene/ObjectKind.h"
@@ -41,9 +43,27 @@ void mainSceneLayer::worldStep(float dt) {
 
 void mainSceneLayer::update(float dt) {
     worldStep(dt);
+    // A world gone to NaN or infinity can report any contact, the goal's too: it fails the level and is
+    // no longer drawn from.
+    if (!worldIsFinite()) {
+        failedLevel(FAILED_BROKEN_WORLD);
+        return;
+    }
     handleCollision();
     forEachBodySprite(*world,
                       [this](b2Body& body, Box2DSprite& sprite) { syncSpriteAndBody(&body, &sprite); });
+}
+
+bool mainSceneLayer::worldIsFinite() const {
+    for (const b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        const b2Vec2& p = body->GetPosition();
+        const b2Vec2& v = body->GetLinearVelocity();
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(body->GetAngle()) ||
+            !std::isfinite(v.x) || !std::isfinite(v.y)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void mainSceneLayer::syncSpriteAndBody(b2Body* body, Box2DSprite* sprite) {

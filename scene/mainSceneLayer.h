@@ -44,6 +44,7 @@ class mainSceneLayer : public engine::Layer {
     // Failure reasons.
     static constexpr int FAILED_OUT_OF_WINDOW = 1;
     static constexpr int FAILED_ON_SPIKE = 2;
+    static constexpr int FAILED_BROKEN_WORLD = 3;
     enum class Outcome { Playing, Passed, Failed };
 
     ENGINE_CREATE_FUNC(mainSceneLayer)
@@ -62,6 +63,8 @@ class mainSceneLayer : public engine::Layer {
     void fallingLeaves();
     void worldStep(float dt);
     void update(float dt) override;
+    // False once a body's position or speed is no longer a finite number.
+    bool worldIsFinite() const;
     void clockIt(float dt);
     void draw(engine::Renderer* renderer, const engine::AffineTransform& nodeToWorld) override;
     // Cancelled touches end like lifted ones.

@@ -79,3 +79,33 @@ TEST(LevelOneScript, OneSwipePassesTheLevelAndStoresItsScore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tilt far beyond what a phone measures used to break the world, which then passed the level and saved
+// its score; the state file then held "nan".
+TEST(LevelOneScript, ExtremeTiltNeitherBreaksNorPassesTheLevel) {
+    for (const char* reading : {"3e38 0", "-3e38 3e38", "0 -1e30"}) {
+        SCOPED_TRACE(reading);
+        TempDir dir;
+        ASSERT_TRUE(
+            dir.write("tilt.script", std::string("5 accel ") + reading + "\n6 accel " + reading + "\n"));
+        const GameRun run =
+            runGame(dir, {"--headless", "--level", "1", "--frames", "120", "--script",
+                          dir.file("tilt.script"), "--trace", dir.file("trace.jsonl"), "--state",
+                          "100:" + dir.file("state.json"), "--data-dir", dir.file("data")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<TraceEvent> events = parseTrace(dir.read("trace.jsonl"));
+        EXPECT_EQ(firstAfter(events, "pass", 0), nullptr);
+        const std::string state = dir.read("state.json");
+        EXPECT_TRUE(parseSceneState(state).read) << state;
+        EXPECT_EQ(state.find("nan"), std::string::npos) << state;
+        EXPECT_EQ(state.find("inf"), std::string::npos) << state;
+        const std::string progress = dir.read("data/profiledata");
+        if (!progress.empty()) {
+            EXPECT_EQ(littleEndianAt(progress, 0), static_cast<uint32_t>(UNLOCKED));
+        }
+    }
+}
+
+}  // namespace

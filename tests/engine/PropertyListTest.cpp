@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 
 #include "EngineFixture.h"
 
@@ -178,6 +180,53 @@ TEST_F(SpriteSheetTest, BrokenSheetsAreRefused) {
     EXPECT_FALSE(cache->addSpriteFramesWithFile("notexture.plist"));
     EXPECT_FALSE(cache->addSpriteFramesWithFile("missing.plist"));
     EXPECT_EQ(Sprite::createWithSpriteFrameName("anything"), nullptr);
+    // A texture named outside the sheet's directory is not looked for, though it is there.
+    std::filesystem::create_directories(dir().file("sub"));
+    for (const char* name : {"../atlas.png", "sub/../../atlas.png", "/etc/passwd"}) {
+        std::string sheet = kSheet;
+        sheet.replace(sheet.find("<string>atlas.png"), 17, std::string("<string>") + name);
+        writeText("sub/out.plist", sheet);
+        EXPECT_FALSE(cache->addSpriteFramesWithFile("sub/out.plist")) << name;
+        EXPECT_EQ(cache->getSpriteFrameByName("plain.png"), nullptr) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers beyond what a field holds become the nearest one it holds; NaN and infinity the fallback.
+TEST(PropertyList, ExtremeNumbersConvertWithinRange) {
+    struct Case {
+        const char* element;
+        int asInt;
+        long long asInteger;
+        float asFloat;
+    };
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const long long mostLong = std::numeric_limits<long long>::max();
+    const long long leastLong = std::numeric_limits<long long>::min();
+    const float largest = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"<real>1e300</real>", most, mostLong, largest},
+        {"<real>-1e300</real>", least, leastLong, -largest},
+        {"<real>3e9</real>", most, 3000000000LL, 3e9f},
+        {"<integer>99999999999999999999</integer>", most, mostLong, 1e20f},
+        {"<integer>-4000000000</integer>", least, -4000000000LL, -4e9f},
+        {"<real>nan</real>", 7, 7, 7},
+        {"<real>-inf</real>", 7, 7, 7},
+        {"<string>infinity</string>", 7, 7, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        PlistValue root;
+        ASSERT_TRUE(parsePropertyList(
+            std::string("<plist><dict><key>n</key>") + c.element + "</dict></plist>", &root));
+        EXPECT_EQ(root["n"].asInt(7), c.asInt);
+        EXPECT_EQ(root["n"].asInteger(7), c.asInteger);
+        EXPECT_FLOAT_EQ(root["n"].asFloat(7), c.asFloat);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -228,8 +229,21 @@ TEST_F(ParticleSystemTest, BadCountsAndFilesGiveNoSystem) {
     write("garbage.plist", "not a plist");
     EXPECT_EQ(ParticleSystemQuad::create(file("garbage.plist")), nullptr);
     EXPECT_EQ(load({{"duration", "1"}}), nullptr);
+    // Counts a file can state but no system can hold.
+    for (const char* count : {"1e300", "-1e300", "3e9", "nan"}) {
+        std::map<std::string, std::string> values = burst();
+        values["maxParticles"] = count;
+        EXPECT_EQ(load(values), nullptr) << count;
+    }
     // A texture that is not there leaves the particles untextured.
     std::map<std::string, std::string> values = burst();
+    std::filesystem::create_directories(file("sub"));
+    for (const char* outside : {"../dot.png", "sub/../../dot.png"}) {
+        values["textureFileName"] = outside;
+        ParticleSystemQuad* beside = load(values, "sub/p.plist");
+        ASSERT_NE(beside, nullptr);
+        EXPECT_EQ(beside->getTexture(), nullptr) << outside;
+    }
     values["textureFileName"] = "absent.png";
     ParticleSystemQuad* plain = load(values);
     ASSERT_NE(plain, nullptr);

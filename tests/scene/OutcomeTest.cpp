@@ -237,3 +237,26 @@ TEST_F(OutcomeTest, FailureRestartsTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world gone non-finite can touch the goal: it fails the level instead (reason 3), and the state that
+// shows it stays JSON.
+TEST_F(OutcomeTest, ABrokenWorldFailsInsteadOfPassing) {
+    ScriptedLevel* level = overTheGoal(nullptr);
+    frames(1);
+    hero->body->SetLinearVelocity(b2Vec2(std::nanf(""), INFINITY));
+    frames(2);
+    EXPECT_TRUE(level->levelOver);
+    EXPECT_EQ(level->outcome, mainSceneLayer::Outcome::Failed);
+    std::vector<std::string> fails = traced("fail");
+    ASSERT_EQ(fails.size(), 1u);
+    EXPECT_NE(fails[0].find("\"reason\":3"), std::string::npos) << fails[0];
+    EXPECT_TRUE(traced("pass").empty());
+    const std::string state = sceneStateJson(*level);
+    EXPECT_EQ(state.find("nan"), std::string::npos) << state;
+    EXPECT_EQ(state.find("inf"), std::string::npos) << state;
+    restart();
+}
+
+}  // namespace

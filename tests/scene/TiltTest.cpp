@@ -51,3 +51,37 @@ TEST_F(TiltTest, TiltPushesAHangingHeroAcrossTheGravity) {
 }
 
 }  // namespace
+
+namespace {
+
+// Readings are limited to what a phone can measure (4 g an axis); one with a component that is no finite
+// number is dropped whole.
+TEST_F(TiltTest, ExtremeReadingsAreLimitedAndNonFiniteOnesDropped) {
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    struct Case {
+        double ax, ay;
+        float changeX;
+    };
+    const Case cases[] = {{3e38, 0, 1.0f}, {-1e30, 0, -1.0f}, {4.0, 0, 1.0f}, {2.0, 1e300, 0.5f},
+                          {inf, 0, 0},     {nan, 0, 0},       {0.4, nan, 0},  {-inf, -inf, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ax << " " << c.ay);
+        Box2DSprite* hero = nullptr;
+        ScriptedLevel* level = play([&](ScriptedLevel& l) {
+            Box2DSprite* anchor = l.addSteady(Vec2(320, 700), 6);
+            hero = l.addRole(Vec2(320, 604));
+            l.createRope(Vec2(320, 700), anchor, hero);
+        });
+        frames(1);
+        const b2Vec2 before = hero->body->GetLinearVelocity();
+        tilt(c.ax, c.ay);
+        const b2Vec2 change = hero->body->GetLinearVelocity() - before;
+        EXPECT_NEAR(change.x, c.changeX, 1e-5);
+        EXPECT_EQ(change.y, 0.0f);
+        frames(2);
+        EXPECT_TRUE(level->worldIsFinite());
+    }
+}
+
+}  // namespace

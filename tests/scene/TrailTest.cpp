@@ -19,16 +19,24 @@ class TrailTest : public SceneTest {
         }
         return found;
     }
+
+    // A trail of 50 points on an empty level, first pushed at (100, 100).
+    Blade* startedTrail(ScriptedLevel** level) {
+        *level = play(nullptr);
+        Blade* blade = Blade::bladeWithMaximumPoint(50, (*level)->world.get());
+        if (!blade) return nullptr;
+        (*level)->addChild(blade, 90);
+        blade->push(Vec2(100, 100));
+        return blade;
+    }
 };
 
 // Points are kept less than 10 units apart, newest first, at most 50; the strip is 10 units wide either side
 // next to the tip and thins toward the end; every pair of neighbours carries a cutting edge.
 TEST_F(TrailTest, TrailKeepsItsPointsCloseAndItsNewest) {
-    ScriptedLevel* level = play(nullptr);
-    Blade* blade = Blade::bladeWithMaximumPoint(50, level->world.get());
+    ScriptedLevel* level = nullptr;
+    Blade* blade = startedTrail(&level);
     ASSERT_NE(blade, nullptr);
-    level->addChild(blade, 90);
-    blade->push(Vec2(100, 100));
     EXPECT_EQ(blade->getPath().size(), 1u);
     EXPECT_EQ(blade->getCutterCount(), 0);
     blade->push(Vec2(135, 100));
@@ -127,6 +135,31 @@ TEST_F(TrailTest, TrailFollowsTheFingerOnTheLayerAsDrawn) {
         EXPECT_EQ(hero->ropeCount, 0);
         engine::FileUtils::getInstance()->setSearchPaths({"ipad"});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A move far outside the window (up to the largest float) adds at most the trail's capacity, newest at the
+// finger's side and spaced as any move's, and every edge stays finite.
+TEST_F(TrailTest, FarMovesAddNoMoreThanTheTrailHolds) {
+    ScriptedLevel* level = nullptr;
+    Blade* blade = startedTrail(&level);
+    ASSERT_NE(blade, nullptr);
+    blade->push(Vec2(1e7f, 100));
+    ASSERT_EQ(blade->getPath().size(), 50u);
+    EXPECT_FLOAT_EQ(blade->getPath().front().x, Blade::FARTHEST_POINT);
+    EXPECT_LT(blade->getPath()[0].distance(blade->getPath()[49]), 50 * Blade::POINT_SPACING);
+    for (Vec2 far : {Vec2(3e38f, -3e38f), Vec2(-3e38f, 3e38f), Vec2(INFINITY, 0), Vec2(0, std::nanf(""))}) {
+        blade->push(far);
+        EXPECT_LE(blade->getPath().size(), 50u);
+        for (const Vec2& point : blade->getPath()) {
+            ASSERT_TRUE(std::isfinite(point.x) && std::isfinite(point.y)) << far.x << " " << far.y;
+        }
+    }
+    frames(2);
+    EXPECT_TRUE(level->worldIsFinite());
 }
 
 }  // namespace
