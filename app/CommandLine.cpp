@@ -5,9 +5,9 @@
 #include <functional>
 #include <map>
 
-#include "app/TextNumbers.h"
 #include "app/Version.h"
 #include "engine/FileUtils.h"
+#include "engine/TextNumbers.h"
 
 namespace app {
 
@@ -134,7 +134,7 @@ bool Parser::takeValue(std::string* value) {
 bool Parser::takeInteger(long min, long max, long* value) {
     std::string text;
     if (!takeValue(&text)) return false;
-    if (!parseInteger(text, min, max, value)) {
+    if (!engine::parseInteger(text, min, max, value)) {
         return fail(flag_ + " wants a whole number from " + std::to_string(min) + " to " +
                     std::to_string(max) + ", not '" + text + "'");
     }
@@ -161,7 +161,8 @@ bool Parser::takeFrameFile(std::vector<FrameFile>* files) {
     if (!takeValue(&text)) return false;
     size_t colon = text.find(':');
     FrameFile file;
-    if (colon == std::string::npos || !parseInteger(text.substr(0, colon), 0, LAST_FRAME, &file.frame)) {
+    if (colon == std::string::npos ||
+        !engine::parseInteger(text.substr(0, colon), 0, LAST_FRAME, &file.frame)) {
         return fail(flag_ + " wants FRAME:FILE, not '" + text + "'");
     }
     file.path = text.substr(colon + 1);
@@ -177,8 +178,8 @@ bool Parser::takeWindow() {
     size_t x = text.find('x');
     long width = 0;
     long height = 0;
-    if (x == std::string::npos || !parseInteger(text.substr(0, x), 1, LARGEST_WINDOW_SIDE, &width) ||
-        !parseInteger(text.substr(x + 1), 1, LARGEST_WINDOW_SIDE, &height)) {
+    if (x == std::string::npos || !engine::parseInteger(text.substr(0, x), 1, LARGEST_WINDOW_SIDE, &width) ||
+        !engine::parseInteger(text.substr(x + 1), 1, LARGEST_WINDOW_SIDE, &height)) {
         return fail("--window wants WIDTHxHEIGHT in pixels, like 640x960, not '" + text + "'");
     }
     result_.options.windowWidth = int(width);

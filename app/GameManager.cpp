@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Node.h"
 #include "host/Config.h"
+#include "host/GameAds.h"
 #include "host/HostBridge.h"
 #include "host/adTimeLayer.h"
 
@@ -33,6 +34,14 @@ struct LocaleImageRing {
 };
 LocaleImageRing localeImageRing;
 
+// The host's ad screens ask through the game's wrappers.
+class ManagerAds : public host::GameAds {
+  public:
+    int geneADWrapper(int code) override { return GameManager::sharedGameManager()->geneADWrapper(code); }
+    const char* localeImage(const char* name) override { return GameManager::localeImage(name); }
+};
+ManagerAds managerAds;
+
 }  // namespace
 
 GameManager* GameManager::sharedGameManager() {
@@ -41,6 +50,7 @@ GameManager* GameManager::sharedGameManager() {
 }
 
 GameManager::GameManager() {
+    host::installGameAds(&managerAds);
     preloadEffects();
 }
 
@@ -88,8 +98,7 @@ const char* GameManager::localeImage(const char* name) {
 }
 
 char GameManager::getVendorCh() {
-    static const char channels[] = "BHQMNVFTAOGS";
-    return channels[2];
+    return host::vendorChannel();
 }
 
 int GameManager::getTickCount() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/AudioManager.h"
 #include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -36,6 +37,14 @@ std::string recordValueName(int index) {
     return "params" + std::to_string(index - PARAMS_INDEX);
 }
 
+// The sound switch is parameter 0 of the record.
+class RecordSoundSwitch : public SoundSwitchStore {
+  public:
+    int storedSwitch() const override { return GameState::sharedGameState()->getParams(0); }
+    void storeSwitch(int on) override { GameState::sharedGameState()->setParams(0, on); }
+};
+RecordSoundSwitch recordSoundSwitch;
+
 }  // namespace
 
 GameState* GameState::sharedGameState() {
@@ -44,6 +53,7 @@ GameState* GameState::sharedGameState() {
 }
 
 GameState::GameState() {
+    AudioManager::setSwitchStore(&recordSoundSwitch);
     setDefaults();
     readData();
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/TextNumbers.h"
 #include "engine/FileUtils.h"
+#include "engine/TextNumbers.h"
 
 namespace app {
 
@@ -28,11 +28,11 @@ bool parseTouch(const std::vector<std::string>& words, InputEvent* event) {
     auto phase = std::find_if(std::begin(phases), std::end(phases),
                               [&](const auto& entry) { return words[1] == entry.first; });
     long id = 0;
-    if (phase == std::end(phases) || words.size() != 5 || !parseInteger(words[2], 0, 1 << 30, &id))
+    if (phase == std::end(phases) || words.size() != 5 || !engine::parseInteger(words[2], 0, 1 << 30, &id))
         return false;
     event->kind = phase->second;
     event->touchId = int(id);
-    return parseFloat(words[3], &event->x) && parseFloat(words[4], &event->y);
+    return engine::parseFloat(words[3], &event->x) && engine::parseFloat(words[4], &event->y);
 }
 
 bool parseKey(const std::vector<std::string>& words, InputEvent* event) {
@@ -45,7 +45,7 @@ bool parseKey(const std::vector<std::string>& words, InputEvent* event) {
 bool parseAccel(const std::vector<std::string>& words, InputEvent* event) {
     if (words.size() != 4 || words[1] != "accel") return false;
     event->kind = InputEvent::Kind::Accel;
-    return parseFloat(words[2], &event->x) && parseFloat(words[3], &event->y);
+    return engine::parseFloat(words[2], &event->x) && engine::parseFloat(words[3], &event->y);
 }
 
 // What a line should look like, for the error message.
@@ -59,7 +59,7 @@ std::string expectedForm(const std::string& word) {
 }
 
 bool parseLine(const std::vector<std::string>& words, InputEvent* event, std::string* problem) {
-    if (words.size() < 2 || !parseInteger(words[0], 0, LAST_FRAME, &event->frame)) {
+    if (words.size() < 2 || !engine::parseInteger(words[0], 0, LAST_FRAME, &event->frame)) {
         *problem = "expected " + expectedForm(words.size() > 1 ? words[1] : "");
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/GameState.h"
 #include "audio/AudioDevice.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
@@ -14,6 +13,22 @@ int AudioManager::_bgmId = -1;
 int AudioManager::_globalId = -1;
 AudioOutput AudioManager::_output = AudioOutput::Device;
 bool AudioManager::_startFailed = false;
+
+namespace {
+
+class MemorySwitch : public SoundSwitchStore {
+  public:
+    int storedSwitch() const override { return stored_; }
+    void storeSwitch(int on) override { stored_ = on; }
+
+  private:
+    int stored_ = -1;
+};
+
+MemorySwitch memorySwitch;
+SoundSwitchStore* switchStore = &memorySwitch;
+
+}  // namespace
 
 bool AudioManager::startIfNeeded() {
     if (_globalId >= 0) return true;
@@ -78,7 +93,7 @@ int AudioManager::playEffect(const std::string& name) {
 }
 
 float AudioManager::getGlobalVolume() {
-    int stored = GameState::sharedGameState()->getParams(0);
+    int stored = switchStore->storedSwitch();
     if (stored < 0) return 1.0f;
     return std::min(static_cast<float>(stored), 1.0f);
 }
@@ -86,11 +101,15 @@ float AudioManager::getGlobalVolume() {
 void AudioManager::setGlobalVolume(float volume) {
     // NaN too: it has no integer to store.
     if (!(volume >= 0.0f) || volume > 1.0f) volume = 1.0f;
-    GameState::sharedGameState()->setParams(0, static_cast<int>(volume));
+    switchStore->storeSwitch(static_cast<int>(volume));
     SoundData* music = currentMusic();
     if (!music) return;
     music->sound->setVolume(getGlobalVolume());
     for (std::unique_ptr<Sound>& copy : music->copies) copy->setVolume(0.0f);
+}
+
+void AudioManager::setSwitchStore(SoundSwitchStore* store) {
+    switchStore = store ? store : &memorySwitch;
 }
 
 void AudioManager::stop(int id) {

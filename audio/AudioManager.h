@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/AudioOutput.h"
+#include "audio/SoundSwitchStore.h"
 #include "audio/SoundTable.h"
 
 class AudioDevice;
@@ -25,10 +26,12 @@ class AudioManager {
     // The entry's id, or -1.
     static int playEffect(const std::string& name);
 
-    // 1.0 or 0.0 by the sound switch (GameState parameter 0).
+    // 1.0 or 0.0 by the stored sound switch.
     static float getGlobalVolume();
     // Stores the sound switch and applies it to the music.
     static void setGlobalVolume(float volume);
+    // Where the switch is kept; not owned, null keeps it in memory.
+    static void setSwitchStore(SoundSwitchStore* store);
 
     // The entry's id, or -1. The piece that already plays goes on undisturbed.
     static int playBgm(const std::string& name);

@@ -2,7 +2,7 @@
 # passes them. Not part of the game or its tests.
 file(GLOB SOLVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/solver/*.cpp)
 add_executable(swingberry_solver ${SOLVER_SOURCES})
-target_link_libraries(swingberry_solver PRIVATE sb_game)
+target_link_libraries(swingberry_solver PRIVATE sb_puzzle_neighbours)
 target_compile_definitions(swingberry_solver PRIVATE
   SWINGBERRY_SOLVER_DEFAULT_BINARY="$<TARGET_FILE:swingberry>")
 add_dependencies(swingberry_solver swingberry)

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "app/TextNumbers.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/TextNumbers.h"
 #include "host/KeyValueFile.h"
 
 namespace host {
@@ -19,9 +19,10 @@ bool parseAnswers(const std::string& text, std::vector<int>* answers) {
         size_t star = item.find('*');
         long value = 0;
         long repeat = 1;
-        if (!app::parseInteger(trimSpaces(item.substr(0, star)), INT32_MIN, INT32_MAX, &value)) return false;
+        if (!engine::parseInteger(trimSpaces(item.substr(0, star)), INT32_MIN, INT32_MAX, &value))
+            return false;
         if (star != std::string::npos &&
-            !app::parseInteger(trimSpaces(item.substr(star + 1)), 1, kMaxRepeat, &repeat)) {
+            !engine::parseInteger(trimSpaces(item.substr(star + 1)), 1, kMaxRepeat, &repeat)) {
             return false;
         }
         answers->insert(answers->end(), static_cast<size_t>(repeat), static_cast<int>(value));
@@ -35,7 +36,7 @@ bool isAnswerKey(const std::string& key) {
     std::string call = key.substr(0, dot);
     long code = 0;
     return (call == "geneAD" || call == "hasGS") && dot != std::string::npos &&
-           app::parseInteger(key.substr(dot + 1), INT32_MIN, INT32_MAX, &code);
+           engine::parseInteger(key.substr(dot + 1), INT32_MIN, INT32_MAX, &code);
 }
 
 }  // namespace
@@ -69,12 +70,13 @@ bool DesktopAnswers::load(const std::string& path) {
             packageName_ = value;
             hasPackageName_ = true;
         } else if (!isAnswerKey(key)) {
-            engine::logError("%s:%d: unknown key %s (package, geneAD.<code> or hasGS.<code>)", path.c_str(), line,
-                        key.c_str());
+            engine::logError("%s:%d: unknown key %s (package, geneAD.<code> or hasGS.<code>)", path.c_str(),
+                             line, key.c_str());
             clear();
             return false;
         } else if (!parseAnswers(value, &sequences_[key].answers)) {
-            engine::logError("%s:%d: %s wants whole numbers like \"0*300, 3\"", path.c_str(), line, key.c_str());
+            engine::logError("%s:%d: %s wants whole numbers like \"0*300, 3\"", path.c_str(), line,
+                             key.c_str());
             clear();
             return false;
         }

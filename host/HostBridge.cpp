@@ -75,4 +75,9 @@ int geneADJNI(int code) {
     return currentHost().geneAD(code);
 }
 
+char vendorChannel() {
+    static const char channels[] = "BHQMNVFTAOGS";
+    return channels[2];
+}
+
 }  // namespace host

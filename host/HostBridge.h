@@ -40,4 +40,7 @@ void shareMEJNI();
 int hasGSJNI(int code);
 int geneADJNI(int code);
 
+// The store channel this build is made for, one letter of "BHQMNVFTAOGS".
+char vendorChannel();
+
 }  // namespace host

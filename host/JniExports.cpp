@@ -3,8 +3,8 @@
 
 #if SWINGBERRY_HAS_JNI
 
-#include "app/GameManager.h"
 #include "host/Config.h"
+#include "host/HostBridge.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ SWINGBERRY_CONFIG_EXPORTS(com_brightleaf_swingberry2_vivo)
 
 extern "C" JNIEXPORT jint JNICALL Java_com_brightleaf_swingberry2_EngineActivity_nativeGetVendor(JNIEnv*,
                                                                                                  jobject) {
-    return static_cast<jint>(GameManager::getVendorCh());
+    return static_cast<jint>(host::vendorChannel());
 }
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {

@@ -1,7 +1,7 @@
 #include "host/RewardedVideo.h"
 
-#include "app/GameManager.h"
 #include "engine/Node.h"
+#include "host/GameAds.h"
 #include "host/HostBridge.h"
 
 namespace host {
@@ -18,12 +18,12 @@ enum VideoVerdict { kUndecided = 0, kStillPlaying = 1, kWatched = 3 };
 bool requestRewardedVideo(engine::Node* layer, const char* eventName, float eventValue,
                           std::function<void()> grant) {
     if (!layer || layer->isScheduled(kWaitKey)) return false;
-    GameManager* manager = GameManager::sharedGameManager();
-    manager->geneADWrapper(kVideoRequest);
+    GameAds* game = &gameAds();
+    game->geneADWrapper(kVideoRequest);
     trackEventJNI("ADManager", "VideoAD", eventName, eventValue);
     int pollsLeft = kPollsBeforeGivingUp;
-    auto poll = [layer, manager, grant = std::move(grant), pollsLeft](float) mutable {
-        int verdict = manager->geneADWrapper(kVideoPoll);
+    auto poll = [layer, game, grant = std::move(grant), pollsLeft](float) mutable {
+        int verdict = game->geneADWrapper(kVideoPoll);
         if (pollsLeft <= 0) {
             layer->unschedule(kWaitKey);
             return;

@@ -1,8 +1,8 @@
 #include "host/adTimeLayer.h"
 
-#include "app/GameManager.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "host/GameAds.h"
 
 namespace {
 const char* const SHOW_KEY = "showMe";
@@ -12,7 +12,7 @@ const char* const CLOCK_KEY = "clockIt";
 bool adTimeLayer::init() {
     if (!initWithColor(engine::Color4B(0, 0, 0, 255))) return false;
     engine::Size win = engine::Director::getInstance()->getWinSize();
-    if (engine::Sprite* notice = engine::Sprite::create(GameManager::localeImage("adtime.png"))) {
+    if (engine::Sprite* notice = engine::Sprite::create(host::gameAds().localeImage("adtime.png"))) {
         notice->setPosition(win.width / 2, win.height / 2);
         addChild(notice);
     }
@@ -24,7 +24,7 @@ bool adTimeLayer::init() {
 
 void adTimeLayer::showMe(float) {
     unschedule(SHOW_KEY);
-    if (GameManager::sharedGameManager()->geneADWrapper(7) != 0) {
+    if (host::gameAds().geneADWrapper(7) != 0) {
         setVisible(true);
         return;
     }
@@ -36,5 +36,5 @@ void adTimeLayer::showMe(float) {
 void adTimeLayer::clockIt(float) {
     engine::RefPtr<adTimeLayer> keepAlive(this);
     removeFromParentAndCleanup(true);
-    GameManager::sharedGameManager()->geneADWrapper(4);
+    host::gameAds().geneADWrapper(4);
 }

@@ -1,75 +1,77 @@
 #include "scene/SceneNeighbours.h"
 
-#include "app/GameManager.h"
-#include "engine/ParticleSystemQuad.h"
-#include "engine/Scene.h"
-#include "levels/LevelFactory.h"
-#include "levels/LevelFileBest.h"
-#include "levels/LevelFileLoad.h"
-#include "levels/mainSceneHint.h"
-#include "scene/mainSceneLayer.h"
-#include "ui/PassLevelLayer.h"
-#include "ui/mainSceneHud.h"
-#include "ui/particleFlower.h"
-#include "ui/particleLeaf.h"
-
+namespace neighbours {
 namespace {
-constexpr int HUD_Z = 6;
-constexpr int HINT_Z = 8;
+
+class Nobody : public Provider {
+  public:
+    mainSceneLayer* createLevelLayerFor(int) override { return nullptr; }
+    void attachHud(engine::Scene*, mainSceneLayer*) override {}
+    void attachHint(engine::Scene*, mainSceneLayer*, float) override {}
+    void hideSkip(mainSceneHud*) override {}
+    int hudScore(const mainSceneHud*) const override { return 0; }
+    void stopHud(mainSceneHud*) override {}
+    engine::Scene* passLevelScene() override { return nullptr; }
+    void recordLevelFilePass(const std::string&, int) override {}
+    engine::ParticleSystemQuad* createFlowerEffect(int) override { return nullptr; }
+    engine::ParticleSystemQuad* createLeafEffect(int) override { return nullptr; }
+};
+
+// Built on first use: installation runs during static initialisation.
+std::unique_ptr<Provider>& installed() {
+    static std::unique_ptr<Provider> provider = std::make_unique<Nobody>();
+    return provider;
+}
+
+Provider& provider() {
+    return *installed();
+}
+
 }  // namespace
 
-namespace neighbours {
+bool install(std::unique_ptr<Provider> chosen) {
+    if (chosen) installed() = std::move(chosen);
+    return true;
+}
 
 mainSceneLayer* createLevelLayerFor(int level) {
-    const std::string& file = GameManager::sharedGameManager()->levelFile;
-    if (!file.empty()) return createLevelLayerFromFile(file);
-    return createLevelLayer(level);
+    return provider().createLevelLayerFor(level);
 }
 
 void attachHud(engine::Scene* scene, mainSceneLayer* layer) {
-    mainSceneHud* hud = mainSceneHud::create();
-    if (!hud) return;
-    hud->scene = layer;
-    scene->addChild(hud, HUD_Z);
-    layer->hud = hud;
+    provider().attachHud(scene, layer);
 }
 
-// Level files have no hints.
 void attachHint(engine::Scene* scene, mainSceneLayer* layer, float scale) {
-    if (!GameManager::sharedGameManager()->levelFile.empty()) return;
-    mainSceneHint* hint = mainSceneHint::create();
-    if (!hint) return;
-    hint->setScale(scale);
-    scene->addChild(hint, HINT_Z);
-    layer->hint = hint;
+    provider().attachHint(scene, layer, scale);
 }
 
 void hideSkip(mainSceneHud* hud) {
-    if (hud) hud->hideSkip(false);
+    provider().hideSkip(hud);
 }
 
 int hudScore(const mainSceneHud* hud) {
-    return hud ? hud->score : 0;
+    return provider().hudScore(hud);
 }
 
 void stopHud(mainSceneHud* hud) {
-    if (hud) hud->stopped = true;
+    provider().stopHud(hud);
 }
 
 engine::Scene* passLevelScene() {
-    return PassLevelLayer::scene();
+    return provider().passLevelScene();
 }
 
 void recordLevelFilePass(const std::string& levelPath, int score) {
-    ::recordLevelFilePass(levelPath, score);
+    provider().recordLevelFilePass(levelPath, score);
 }
 
 engine::ParticleSystemQuad* createFlowerEffect(int particles) {
-    return particleFlower::create(particles);
+    return provider().createFlowerEffect(particles);
 }
 
 engine::ParticleSystemQuad* createLeafEffect(int particles) {
-    return particleLeaf::create(particles);
+    return provider().createLeafEffect(particles);
 }
 
 }  // namespace neighbours

@@ -1,11 +1,11 @@
-#include "app/TextNumbers.h"
+#include "engine/TextNumbers.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
-namespace app {
+namespace engine {
 
 bool parseInteger(const std::string& text, long min, long max, long* value) {
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')) return false;
@@ -27,4 +27,4 @@ bool parseFloat(const std::string& text, float* value) {
     return true;
 }
 
-}  // namespace app
+}  // namespace engine
