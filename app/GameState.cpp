@@ -15,7 +15,6 @@ namespace {
 
 // Record order: scores, reserved1, reserved2, ropeSkin, wearGlasses, wearHeadphones, params.
 constexpr int RESERVED1_INDEX = GameState::LEVEL_COUNT;
-constexpr int ROPE_SKIN_INDEX = RESERVED1_INDEX + 2;
 constexpr int PARAMS_INDEX = RESERVED1_INDEX + 5;
 
 const char* const NAMED_VALUES[] = {"reserved1", "reserved2", "ropeSkin", "wearGlasses", "wearHeadphones"};

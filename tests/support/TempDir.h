@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-// A fresh directory under /tmp, removed with everything in it at the end of the test.
+// A fresh directory under /tmp (or `parent`), removed with everything in it at the end of the test.
 class TempDir {
   public:
-    TempDir() {
-        char pattern[] = "/tmp/sbtestXXXXXX";
-        if (mkdtemp(pattern)) path_ = pattern;
+    explicit TempDir(const std::string& parent = "/tmp") {
+        std::string pattern = parent + "/sbtestXXXXXX";
+        if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempDir() {
         std::error_code ignored;
