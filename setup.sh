@@ -9,6 +9,7 @@ packages=(
   default-jdk-headless
   python3 python3-pil sox libsox-fmt-mp3 lame fonts-noto-cjk fonts-dejavu-core fonts-comfortaa
   xvfb xauth
+  desktop-file-utils appstream lintian dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes every asset of Swingberry: images, sprite sheet, particle file, sounds and the font.
+"""Writes every asset of Swingberry: images, sprite sheet, particle file, sounds, the font and desktop icons.
 
 The committed files under Resources/ are this script's output; run it again after changing it:
     /usr/bin/python3 tools/generate_assets.py            # regenerate into the repository
@@ -14,7 +14,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from assetgen import build, contact, sounds, typeface  # noqa: E402
+from assetgen import build, contact, desktop_icons, sounds, typeface  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -28,15 +28,17 @@ def generate(root, jobs):
             for set_name, _ in build.SETS:
                 build.write(os.path.join(resources, set_name, "audio", name), data)
     typeface.install(resources)
+    desktop_icons.write(root)
     build.write(os.path.join(root, "docs", "assets-ipad.png"), build.png_bytes(contact.sheet(medium)))
 
 
 def tree(root):
     files = []
-    for base in ("Resources", "docs"):
+    for base in ("Resources", "docs", desktop_icons.FOLDER):
         for folder, _, names in os.walk(os.path.join(root, base)):
             files += [os.path.relpath(os.path.join(folder, n), root) for n in names]
-    return sorted(f for f in files if f.startswith("Resources") or f == os.path.join("docs", "assets-ipad.png"))
+    return sorted(f for f in files if f.startswith(("Resources", desktop_icons.FOLDER)) or
+                  f == os.path.join("docs", "assets-ipad.png"))
 
 
 def check(jobs):
@@ -57,7 +59,7 @@ def check(jobs):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="compare a fresh run with the committed files")
-    parser.add_argument("--out", default=ROOT, help="folder that receives Resources/ and docs/")
+    parser.add_argument("--out", default=ROOT, help="folder that receives Resources/, docs/ and packaging/icons/")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     args = parser.parse_args()
     if args.check:

@@ -13,6 +13,10 @@ extern char** environ;
 GameRun runGame(const TempDir& dir, const std::vector<std::string>& args) {
     std::vector<std::string> words = {SWINGBERRY_BINARY};
     words.insert(words.end(), args.begin(), args.end());
+    return runProgram(dir, words);
+}
+
+GameRun runProgram(const TempDir& dir, std::vector<std::string> words) {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(&word[0]);
     argv.push_back(nullptr);

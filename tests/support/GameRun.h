@@ -15,6 +15,8 @@ struct GameRun {
 };
 
 GameRun runGame(const TempDir& dir, const std::vector<std::string>& args);
+// The same for any program: `words` are the program's path and its arguments.
+GameRun runProgram(const TempDir& dir, std::vector<std::string> words);
 
 // One body of a `--state` file.
 struct BodyState {

@@ -23,9 +23,11 @@ class TempDir {
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-    std::string read(const std::string& name) const {
+    std::string read(const std::string& name) const { return readPath(file(name)); }
+    // Any file's bytes, "" when it cannot be read.
+    static std::string readPath(const std::string& path) {
         std::string bytes;
-        if (FILE* in = std::fopen(file(name).c_str(), "rb")) {
+        if (FILE* in = std::fopen(path.c_str(), "rb")) {
             char chunk[4096];
             size_t got;
             while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, got);
