@@ -143,3 +143,21 @@ TEST_F(WindowInputTest, BackKeysArrowTiltAndFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window resized to another shape shows the frame letterboxed; mouse and fingers still land on it exactly.
+TEST_F(WindowInputTest, LetterboxedWindowMapsMouseAndFingersOntoTheFrame) {
+    WindowInput input(&application);
+    SDL_SetWindowSize(director()->getOpenGLView()->getWindow(), 640, 480);
+    input.pump(director()->getOpenGLView(), 1.0 / 60);
+    // The 320 x 480 frame sits in the middle of the 640 x 480 window, with 160-pixel bars left and right.
+    mouse(SDL_MOUSEBUTTONDOWN, 160 + 40, 240);
+    mouse(SDL_MOUSEBUTTONUP, 160 + 320, 480);
+    finger(SDL_FINGERDOWN, 3, (160 + 40) / 640.0f, 0.5f);
+    finger(SDL_FINGERUP, 3, (160 + 160) / 640.0f, 0.25f);
+    input.pump(director()->getOpenGLView(), 1.0 / 60);
+    EXPECT_EQ(log, (Log{"began 0 80,480", "ended 0 640,0", "began 3 80,480", "ended 3 320,720"}));
+}
+
+}  // namespace
