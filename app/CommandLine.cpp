@@ -5,9 +5,11 @@
 #include <functional>
 #include <map>
 
+#include "app/InputScript.h"
 #include "app/Version.h"
 #include "engine/FileUtils.h"
 #include "engine/TextNumbers.h"
+#include "host/DesktopAnswers.h"
 
 namespace app {
 
@@ -17,6 +19,7 @@ const char* const SCREENS[] = {"splash", "menu", "chapters", "shop", "about", "c
 constexpr int LAST_LEVEL = 48;
 constexpr int LARGEST_WINDOW_SIDE = 16384;
 constexpr long LAST_FRAME = 1000000000L;
+constexpr size_t MAX_LEVEL_FILE_BYTES = 1 << 20;
 
 // "" when a file could be written at `path`, else what stands in the way.
 std::string writableFileProblem(const std::string& path) {
@@ -43,7 +46,8 @@ class Parser {
     // The value after the current flag; fails when there is none.
     bool takeValue(std::string* value);
     bool takeInteger(long min, long max, long* value);
-    bool takeReadableFile(std::string* path);
+    bool takeReadableFile(std::string* path, size_t maxBytes);
+    void checkFramesReached();
     bool takeWritableFile(std::string* path);
     bool takeFrameFile(std::vector<FrameFile>* files);
     bool takeWindow();
@@ -71,7 +75,23 @@ CommandLineResult Parser::run() {
             handler->second(*this);
         }
     }
+    if (result_.action == CommandLineResult::Action::Run) checkFramesReached();
     return result_;
+}
+
+// A file asked of a frame the run never shows would silently not be written.
+void Parser::checkFramesReached() {
+    const CommandLineOptions& options = result_.options;
+    if (options.frames < 0) return;
+    for (const auto& [flag, files] :
+         {std::make_pair("--screenshot", &options.screenshots), std::make_pair("--state", &options.states)}) {
+        for (const FrameFile& file : *files) {
+            if (file.frame < options.frames) continue;
+            fail(std::string(flag) + " frame " + std::to_string(file.frame) + " is past --frames " +
+                 std::to_string(options.frames) + " (frames count from 0)");
+            return;
+        }
+    }
 }
 
 const std::map<std::string, Parser::Handler>& Parser::handlers() {
@@ -93,15 +113,20 @@ const std::map<std::string, Parser::Handler>& Parser::handlers() {
         {"--data-dir", [](Parser& p) { return p.takeDataDir(); }},
         {"--lang", [](Parser& p) { return p.takeLanguage(); }},
         {"--resources", [](Parser& p) { return p.takeResources(); }},
-        {"--script", [](Parser& p) { return p.takeReadableFile(&p.result_.options.scriptPath); }},
-        {"--host", [](Parser& p) { return p.takeReadableFile(&p.result_.options.hostPath); }},
+        {"--script",
+         [](Parser& p) { return p.takeReadableFile(&p.result_.options.scriptPath, MAX_SCRIPT_BYTES); }},
+        {"--host",
+         [](Parser& p) {
+             return p.takeReadableFile(&p.result_.options.hostPath, host::MAX_ANSWERS_FILE_BYTES);
+         }},
         {"--trace", [](Parser& p) { return p.takeWritableFile(&p.result_.options.tracePath); }},
         {"--frame-stats", [](Parser& p) { return p.takeWritableFile(&p.result_.options.frameStatsPath); }},
         {"--screenshot", [](Parser& p) { return p.takeFrameFile(&p.result_.options.screenshots); }},
         {"--state", [](Parser& p) { return p.takeFrameFile(&p.result_.options.states); }},
         {"--log-level", [](Parser& p) { return p.takeLogLevel(); }},
         {"--export-level", [](Parser& p) { return p.takeExportLevel(); }},
-        {"--level-file", [](Parser& p) { return p.takeReadableFile(&p.result_.options.levelFile); }},
+        {"--level-file",
+         [](Parser& p) { return p.takeReadableFile(&p.result_.options.levelFile, MAX_LEVEL_FILE_BYTES); }},
         {"--import-level", [](Parser& p) { return p.takeValue(&p.result_.options.importCode); }},
         {"--share-level", [](Parser& p) { return p.takeValue(&p.result_.options.shareName); }},
         {"--help", [](Parser& p) { return p.print(usageText()); }},
@@ -141,11 +166,12 @@ bool Parser::takeInteger(long min, long max, long* value) {
     return true;
 }
 
-bool Parser::takeReadableFile(std::string* path) {
+bool Parser::takeReadableFile(std::string* path, size_t maxBytes) {
     if (!takeValue(path)) return false;
     std::string contents;
-    if (!engine::FileUtils::getInstance()->getContents(*path, &contents)) {
-        return fail(flag_ + ": can not read " + *path);
+    std::string problem;
+    if (!engine::FileUtils::getInstance()->readRegularFile(*path, maxBytes, &contents, &problem)) {
+        return fail(flag_ + ": can not read " + *path + " (" + problem + ")");
     }
     return true;
 }

@@ -28,12 +28,14 @@ void FrameHooks::beforeFrame(long frame) {
     while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= frame) dispatch(events_[nextEvent_++]);
 }
 
-void FrameHooks::finish() {
+int FrameHooks::finish() {
     for (const FrameFile& state : states_) {
         engine::logWarning("frame %ld was not reached: no state written to %s", state.frame,
                            state.path.c_str());
     }
+    unwritten_ += static_cast<int>(states_.size());
     states_.clear();
+    return unwritten_;
 }
 
 void FrameHooks::writeStatesOf(long frame) {
@@ -41,7 +43,10 @@ void FrameHooks::writeStatesOf(long frame) {
                                      [frame](const FrameFile& state) { return state.frame != frame; });
     for (auto state = due; state != states_.end(); ++state) {
         const StateWriter& write = stateWriter();
-        if (!write || !write(state->path)) engine::logError("can not write state %s", state->path.c_str());
+        if (!write || !write(state->path)) {
+            engine::logError("can not write state %s", state->path.c_str());
+            ++unwritten_;
+        }
     }
     states_.erase(due, states_.end());
 }

@@ -21,8 +21,8 @@ class FrameHooks {
     void beforeFrame(long frame);
     // The frames to ask of the engine's run loop: the limit and the closing frame.
     long framesToRun() const { return frameLimit_ < 0 ? -1 : frameLimit_ + 1; }
-    // After the run: logs the states whose frame was never reached.
-    void finish();
+    // After the run: logs the states whose frame was never reached; how many states were not written.
+    int finish();
 
   private:
     void dispatch(const InputEvent& event) const;
@@ -32,6 +32,7 @@ class FrameHooks {
     size_t nextEvent_ = 0;
     std::vector<FrameFile> states_;
     long frameLimit_;
+    int unwritten_ = 0;
 };
 
 }  // namespace app

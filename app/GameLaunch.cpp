@@ -166,8 +166,14 @@ bool GameSession::refuse(const std::string& message) {
 int GameSession::finish() {
     // Refused before the application started: the options could not be used.
     if (!hooks_) return 2;
+    // Read before the application's end forgets them.
+    int unwritten = engine::Director::getInstance()->unsavedScreenshots();
     int status = application_.finish();
-    hooks_->finish();
+    unwritten += hooks_->finish();
+    if (status == 0 && unwritten > 0) {
+        std::fprintf(stderr, "swingberry: %d requested screenshot or state file(s) not written\n", unwritten);
+        status = 1;
+    }
     hooks_.reset();
     frameStats_.close();
     engine::Trace::getInstance()->close();

@@ -94,9 +94,10 @@ InputScriptResult parseInputScript(const std::string& text, const std::string& f
 
 InputScriptResult loadInputScript(const std::string& path) {
     std::string text;
-    if (!engine::FileUtils::getInstance()->getContents(path, &text)) {
+    std::string problem;
+    if (!engine::FileUtils::getInstance()->readRegularFile(path, MAX_SCRIPT_BYTES, &text, &problem)) {
         InputScriptResult result;
-        result.error = path + ": can not read the input script";
+        result.error = path + ": can not read the input script (" + problem + ")";
         return result;
     }
     return parseInputScript(text, path);

@@ -5,6 +5,9 @@
 
 namespace app {
 
+// Longer scripts are refused: hours of play at every frame fit well below it.
+constexpr size_t MAX_SCRIPT_BYTES = 64 << 20;
+
 // One line of an input script: what the player does at a frame (frames count from 0).
 struct InputEvent {
     enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, BackDown, BackUp, Accel };

@@ -66,6 +66,7 @@ void Director::reset() {
     inputPump_ = nullptr;
     frameTimingListener_ = nullptr;
     screenshots_.clear();
+    failedScreenshots_ = 0;
     drainAutoreleasePool();
 }
 
@@ -200,7 +201,7 @@ void Director::drawFrame(long frame) {
     bool capture = shots.first != shots.second;
     render(capture || (view_ && !view_->isHeadless()));
     for (auto it = shots.first; it != shots.second; ++it) {
-        if (view_) view_->saveFrame(it->second);
+        if (!view_ || !view_->saveFrame(it->second)) ++failedScreenshots_;
     }
     if (capture) screenshots_.erase(frame);
 }

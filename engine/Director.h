@@ -82,6 +82,8 @@ class Director {
     }
     // Saves the given frame number (0 = first frame) as PNG once it is drawn.
     void requestScreenshot(long frame, const std::string& path);
+    // Requested screenshots that could not be saved or whose frame has not been drawn (yet).
+    int unsavedScreenshots() const { return failedScreenshots_ + static_cast<int>(screenshots_.size()); }
     // Draws the current scene now and saves it as PNG (tests).
     bool captureFrame(const std::string& path);
 
@@ -117,6 +119,7 @@ class Director {
     std::function<void()> inputPump_;
     std::function<void(const FrameTiming&)> frameTimingListener_;
     std::multimap<long, std::string> screenshots_;
+    int failedScreenshots_ = 0;
 };
 
 }  // namespace engine

@@ -135,6 +135,32 @@ bool FileUtils::getContents(const std::string& path, std::string* contents) cons
     return ok;
 }
 
+bool FileUtils::readRegularFile(const std::string& path, size_t maxBytes, std::string* contents,
+                                std::string* problem) const {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *problem = std::strerror(errno);
+        return false;
+    }
+    struct stat info;
+    bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    *problem = !regular ? "not a regular file" : static_cast<size_t>(info.st_size) > maxBytes ? tooLarge : "";
+    contents->clear();
+    char chunk[65536];
+    while (problem->empty()) {
+        ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) *problem = std::strerror(errno);
+        if (got <= 0) break;
+        contents->append(chunk, static_cast<size_t>(got));
+        // It may grow while it is read.
+        if (contents->size() > maxBytes) *problem = tooLarge;
+    }
+    close(fd);
+    return problem->empty();
+}
+
 bool FileUtils::getPackageFile(const std::string& filename, std::string* contents) const {
     std::string path = fullPathForFilename(filename);
     return !path.empty() && getContents(path, contents);

@@ -34,6 +34,10 @@ class FileUtils {
     bool canCreateFilesIn(const std::string& dir, std::string* problem) const;
     // The whole file, or false when it cannot be read.
     bool getContents(const std::string& path, std::string* contents) const;
+    // A regular file of at most `maxBytes`, read whole; else false and what is wrong in `problem` (a FIFO or
+    // a device is refused without waiting on it).
+    bool readRegularFile(const std::string& path, size_t maxBytes, std::string* contents,
+                         std::string* problem) const;
     // A package file (through the search path) read whole.
     bool getPackageFile(const std::string& filename, std::string* contents) const;
 

@@ -15,6 +15,38 @@ std::vector<Texture2D*>& liveTextures() {
     static std::vector<Texture2D*> textures;
     return textures;
 }
+// Larger images are no asset of a phone game; decoding one a header claims could take gigabytes.
+constexpr uint32_t MAX_IMAGE_SIDE = 8192;
+
+uint32_t bigEndianAt(const unsigned char* bytes) {
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
+}
+
+// False (and a log line) for a PNG whose header claims more than MAX_IMAGE_SIDE pixels a side; the stream
+// is left where it was.
+bool sizeIsAcceptable(SDL_RWops* stream, const std::string& name) {
+    if (!IMG_isPNG(stream)) return true;
+    Sint64 start = SDL_RWtell(stream);
+    // Signature, then the IHDR chunk's length and type, then its width and height.
+    unsigned char header[24];
+    bool read = SDL_RWread(stream, header, sizeof header, 1) == 1;
+    SDL_RWseek(stream, start, RW_SEEK_SET);
+    if (!read) return true;
+    uint32_t width = bigEndianAt(header + 16);
+    uint32_t height = bigEndianAt(header + 20);
+    if (width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE) return true;
+    logError("image %s is %ux%u pixels, more than %u a side: skipped", name.c_str(), width, height,
+             MAX_IMAGE_SIDE);
+    return false;
+}
+
+SDL_Surface* decode(SDL_RWops* stream, const std::string& name) {
+    if (!stream) return nullptr;
+    SDL_Surface* surface = sizeIsAcceptable(stream, name) ? IMG_Load_RW(stream, 0) : nullptr;
+    SDL_RWclose(stream);
+    return surface;
+}
+
 }  // namespace
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, float pixelsPerUnit) {
@@ -23,8 +55,7 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, float pixelsPerUni
 }
 
 Texture2D* Texture2D::createWithImageData(const std::string& bytes, float pixelsPerUnit) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* surface = decode(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), "data");
     if (!surface) {
         logError("Texture2D: can not decode image data (%s)", IMG_GetError());
         return nullptr;
@@ -33,7 +64,7 @@ Texture2D* Texture2D::createWithImageData(const std::string& bytes, float pixels
 }
 
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath, float pixelsPerUnit) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    SDL_Surface* surface = decode(SDL_RWFromFile(fullPath.c_str(), "rb"), fullPath);
     if (!surface) {
         logError("can not open file %s", fullPath.c_str());
         return nullptr;

@@ -10,6 +10,9 @@
 namespace host {
 namespace {
 
+// A configuration of a few dozen keys: anything far larger is no configuration.
+constexpr size_t MAX_CONFIG_BYTES = 1 << 20;
+
 const char* const kAdDefaultIdKeys[] = {
     "gad_default_banid",  "gad_default_interid",  "gad_default_rewardid", "gdt_default_appid",
     "gdt_default_banid",  "gdt_default_interid",  "gdt_default_videoid",  "cb_default_appid",
@@ -54,14 +57,16 @@ bool Config::loadLocked(const std::string& path) {
     loaded_ = true;
     values_.clear();
     std::string text;
-    if (!engine::FileUtils::getInstance()->getContents(path, &text)) {
-        engine::logWarning("no deployment configuration at %s: ids and links are empty", path.c_str());
+    std::string problem;
+    if (!engine::FileUtils::getInstance()->readRegularFile(path, MAX_CONFIG_BYTES, &text, &problem)) {
+        engine::logWarning("no deployment configuration at %s (%s): ids and links are empty", path.c_str(),
+                           problem.c_str());
         return false;
     }
     KeyValueFile file = parseKeyValueText(text);
     if (file.badLine != 0) {
         engine::logWarning("%s:%d: malformed configuration line: ids and links are empty", path.c_str(),
-                    file.badLine);
+                           file.badLine);
         return false;
     }
     values_ = std::move(file.values);

@@ -12,7 +12,8 @@ namespace {
 
 constexpr long kMaxRepeat = 1000000;
 
-bool parseAnswers(const std::string& text, std::vector<int>* answers) {
+// `left`: how many more answers the whole file may still hold.
+bool parseAnswers(const std::string& text, std::vector<int>* answers, size_t* left) {
     std::istringstream items(text);
     std::string item;
     while (std::getline(items, item, ',')) {
@@ -25,6 +26,8 @@ bool parseAnswers(const std::string& text, std::vector<int>* answers) {
             !engine::parseInteger(trimSpaces(item.substr(star + 1)), 1, kMaxRepeat, &repeat)) {
             return false;
         }
+        if (static_cast<size_t>(repeat) > *left) return false;
+        *left -= static_cast<size_t>(repeat);
         answers->insert(answers->end(), static_cast<size_t>(repeat), static_cast<int>(value));
     }
     return !answers->empty() && text.back() != ',';
@@ -55,10 +58,12 @@ void DesktopAnswers::clear() {
 bool DesktopAnswers::load(const std::string& path) {
     clear();
     std::string text;
-    if (!engine::FileUtils::getInstance()->getContents(path, &text)) {
-        engine::logError("can not open host answers %s", path.c_str());
+    std::string problem;
+    if (!engine::FileUtils::getInstance()->readRegularFile(path, MAX_ANSWERS_FILE_BYTES, &text, &problem)) {
+        engine::logError("can not open host answers %s (%s)", path.c_str(), problem.c_str());
         return false;
     }
+    size_t left = MAX_ANSWERS;
     KeyValueFile file = parseKeyValueText(text);
     if (file.badLine != 0) {
         engine::logError("%s:%d: expected key = value", path.c_str(), file.badLine);
@@ -74,9 +79,9 @@ bool DesktopAnswers::load(const std::string& path) {
                              line, key.c_str());
             clear();
             return false;
-        } else if (!parseAnswers(value, &sequences_[key].answers)) {
-            engine::logError("%s:%d: %s wants whole numbers like \"0*300, 3\"", path.c_str(), line,
-                             key.c_str());
+        } else if (!parseAnswers(value, &sequences_[key].answers, &left)) {
+            engine::logError("%s:%d: %s wants whole numbers like \"0*300, 3\", at most %zu answers in all",
+                             path.c_str(), line, key.c_str(), MAX_ANSWERS);
             clear();
             return false;
         }

@@ -6,6 +6,10 @@
 
 namespace host {
 
+// Larger answer files are refused, and so are files whose answers add up to more than MAX_ANSWERS.
+constexpr size_t MAX_ANSWERS_FILE_BYTES = 1 << 20;
+constexpr size_t MAX_ANSWERS = 1000000;
+
 // The desktop host's overriding answers, from a key = value file:
 //   package = com.brightleaf.swingberry2   the package name the host reports
 //   geneAD.<code> = <answers>              what ad request <code> answers

@@ -30,7 +30,8 @@ TEST(Binary, BadInputEndsWithStatusTwoAndOneMessage) {
         {{"--window", "wide"},
          "swingberry: --window wants WIDTHxHEIGHT in pixels, like 640x960, not "
          "'wide'\n"},
-        {{"--script", dir.file("none")}, "swingberry: --script: can not read " + dir.file("none") + "\n"},
+        {{"--script", dir.file("none")},
+         "swingberry: --script: can not read " + dir.file("none") + " (No such file or directory)\n"},
         {{"--headless", "--script", dir.file("bad.script")},
          "swingberry: " + dir.file("bad.script") + ":3: expected <frame> down <id> <x> <y>\n"},
         {{"--data-dir", dir.file("plainfile/d")},
@@ -128,6 +129,35 @@ TEST(Binary, UnwritableDataDirectoryIsSaidOnceAndPlayGoesOn) {
     EXPECT_NE(at, std::string::npos) << run.err;
     EXPECT_EQ(run.err.find(said, at + 1), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("can not create file /proc/profiledata\n"), std::string::npos) << run.err;
+}
+
+}  // namespace
+
+namespace {
+
+// A screenshot or state file that can not be written (here: a directory stands where the file should be)
+// makes the run fail, though the game played on.
+TEST(Binary, UnwrittenScreenshotOrStateFailsTheRun) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("taken.png"));
+    std::filesystem::create_directories(dir.file("taken.json"));
+    const std::vector<std::string> cases[] = {
+        {"--screenshot", "5:" + dir.file("taken.png")},
+        {"--level", "1", "--state", "5:" + dir.file("taken.json")},
+    };
+    for (const std::vector<std::string>& c : cases) {
+        std::vector<std::string> args = {"--headless", "--frames", "10", "--data-dir", dir.file("data")};
+        args.insert(args.end(), c.begin(), c.end());
+        GameRun run = runGame(dir, args);
+        if (sceneMissing(run)) GTEST_SKIP() << run.err;
+        EXPECT_EQ(run.status, 1) << c[0] << run.err;
+        EXPECT_NE(run.err.find("swingberry: 1 requested screenshot or state file(s) not written\n"),
+                  std::string::npos)
+            << run.err;
+    }
+    GameRun fine = runGame(dir, {"--headless", "--frames", "10", "--data-dir", dir.file("data"),
+                                 "--screenshot", "9:" + dir.file("fine.png")});
+    EXPECT_EQ(fine.status, 0) << fine.err;
 }
 
 }  // namespace

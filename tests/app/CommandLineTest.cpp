@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "support/TempDir.h"
@@ -91,6 +93,10 @@ TEST(CommandLine, HelpAndVersionPrint) {
 TEST(CommandLine, BadInputFailsWithOneMessage) {
     TempDir dir;
     dir.write("plainfile", "x");
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0644), 0);
+    dir.write("huge", "");
+    ASSERT_EQ(truncate(dir.file("huge").c_str(), (64 << 20) + 1), 0);
+    dir.write("big", std::string((1 << 20) + 1, '#'));
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -110,8 +116,21 @@ TEST(CommandLine, BadInputFailsWithOneMessage) {
         {{"--lang", "fr"}, "--lang wants en or zh, not 'fr'"},
         {{"--log-level", "verbose"}, "--log-level wants error, warning, info or debug, not 'verbose'"},
         {{"--log-level", "Info"}, "--log-level wants error, warning, info or debug, not 'Info'"},
-        {{"--script", dir.file("missing.txt")}, "--script: can not read " + dir.file("missing.txt")},
-        {{"--host", dir.path()}, "--host: can not read " + dir.path()},
+        {{"--script", dir.file("missing.txt")},
+         "--script: can not read " + dir.file("missing.txt") + " (No such file or directory)"},
+        {{"--host", dir.path()}, "--host: can not read " + dir.path() + " (not a regular file)"},
+        // Inputs without end are refused before anything waits on them.
+        {{"--script", "/dev/zero"}, "--script: can not read /dev/zero (not a regular file)"},
+        {{"--host", dir.file("fifo")}, "--host: can not read " + dir.file("fifo") + " (not a regular file)"},
+        {{"--script", dir.file("huge")},
+         "--script: can not read " + dir.file("huge") + " (larger than 67108864 bytes)"},
+        {{"--host", dir.file("big")},
+         "--host: can not read " + dir.file("big") + " (larger than 1048576 bytes)"},
+        // A file asked of a frame the run never shows.
+        {{"--frames", "50", "--state", "50:" + dir.file("s.json")},
+         "--state frame 50 is past --frames 50 (frames count from 0)"},
+        {{"--screenshot", "900:" + dir.file("a.png"), "--frames", "60"},
+         "--screenshot frame 900 is past --frames 60 (frames count from 0)"},
         {{"--data-dir", dir.file("plainfile/data")},
          "--data-dir: can not create directory " + dir.file("plainfile/data")},
         {{"--trace", dir.file("nowhere/t.jsonl")},

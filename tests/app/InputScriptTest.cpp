@@ -88,7 +88,8 @@ TEST(InputScript, LoadsFromFile) {
     EXPECT_EQ(loaded.events.at(0).frame, 4);
     app::InputScriptResult missing = app::loadInputScript(dir.file("none.txt"));
     EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.error, dir.file("none.txt") + ": can not read the input script");
+    EXPECT_EQ(missing.error,
+              dir.file("none.txt") + ": can not read the input script (No such file or directory)");
 }
 
 }  // namespace

@@ -269,6 +269,15 @@ TEST_F(RenderTest, MissingImagesGiveNoSprite) {
     EXPECT_EQ(Sprite::create("no-such.png"), nullptr);
     writeText("broken.png", "not an image");
     EXPECT_EQ(Sprite::create("broken.png"), nullptr);
+    // A tiny file whose header claims 60000 x 60000 pixels is not decoded (that would take 14 GB).
+    const std::string huge = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR", 8) +
+                             std::string("\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0", 13) +
+                             std::string(4, '\0') + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    writeText("huge.png", huge);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Sprite::create("huge.png"), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is 60000x60000 pixels, more than 8192 a side"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "DesktopFixture.h"
 #include "host/KeyValueFile.h"
@@ -116,6 +117,18 @@ TEST_F(ConfigTest, AMissingFileLeavesEverythingEmptyWithOneLogLine) {
     logged = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
     EXPECT_TRUE(hostEvents().empty());
+}
+
+// A device or a FIFO named as the configuration is not read (it would never end): as if there were none.
+TEST_F(ConfigTest, AnEndlessFileCountsAsMissing) {
+    mkfifo(dir().file("fifo").c_str(), 0644);
+    for (const std::string& path : {std::string("/dev/zero"), dir().file("fifo")}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(host::Config::shared().load(path));
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find(path + " (not a regular file)"),
+                  std::string::npos);
+        EXPECT_EQ(host::Config::shared().get("url_home"), "");
+    }
 }
 
 TEST_F(ConfigTest, AMalformedFileIsRefusedWhole) {

@@ -73,6 +73,9 @@ TEST_F(DesktopHostTest, ABadAnswersFileIsRefusedNamingItsLine) {
         {"hasGS.51 = 1*0\n", ":2: hasGS.51 wants whole numbers"},
         {"hasGS.51 = 1, ,2\n", ":2: hasGS.51 wants whole numbers"},
         {"hasGS.51 = 99999999999\n", ":2: hasGS.51 wants whole numbers"},
+        // No file may ask for more than a million answers, on one key or across keys.
+        {"hasGS.51 = 0*1000000, 1\n", ":2: hasGS.51 wants whole numbers"},
+        {"hasGS.51 = 0*600000\ngeneAD.3 = 0*400001\n", ":2: hasGS.51 wants whole numbers"},
     };
     // After a good first line, so that a refused file is seen to drop it too.
     for (const Case& c : cases) {
@@ -87,6 +90,12 @@ TEST_F(DesktopHostTest, ABadAnswersFileIsRefusedNamingItsLine) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(host::loadDesktopAnswers(dir().file("missing.txt")));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("missing.txt"), std::string::npos);
+    // A count of 10^9 answers in 11 KB.
+    std::string huge = "geneAD.9 = 0*1000000";
+    for (int i = 1; i < 1000; ++i) huge += ", 0*1000000";
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(host::loadDesktopAnswers(writeFile("huge.txt", huge + "\n")));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("huge.txt:1: geneAD.9"), std::string::npos);
 }
 
 TEST_F(DesktopHostTest, AnalyticsAndSharingGoToTheTrace) {
