@@ -19,6 +19,8 @@ class ContactListener : public b2ContactListener {
     void EndContact(b2Contact*) override {}
     void PreSolve(b2Contact*, const b2Manifold*) override {}
     void PostSolve(b2Contact*, const b2ContactImpulse*) override {}
+    // Drops the pairs waiting with a fixture that is being destroyed.
+    void forget(const b2Fixture* fixture);
 
     std::array<Pair, MAX_PAIRS> pairs{};
     int pairCount = 0;

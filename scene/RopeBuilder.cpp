@@ -89,3 +89,20 @@ std::vector<Box2DSprite*> buildRope(b2World& world, engine::Node* layer, engine:
     from->tiedTo = to;
     return segments;
 }
+
+void forgetLengthJoint(b2Joint* joint) {
+    if (joint->GetType() != e_distanceJoint) return;
+    auto* last = reinterpret_cast<Box2DSprite*>(joint->GetUserData().pointer);
+    if (!last || last->ropeJoint != joint) return;
+    Box2DSprite* ropePoint = last->tiedTo;
+    Box2DSprite* held = Box2DSprite::fromBody(joint->GetBodyB());
+    if (held) {
+        held->ropeCount -= 1;
+        held->removeConnectNodes(last);
+    }
+    if (ropePoint && ropePoint->tiedTo == held) ropePoint->tiedTo = nullptr;
+    for (Box2DSprite* segment = last; segment; segment = segment->prevSegment) {
+        segment->ropeJoint = nullptr;
+        segment->tiedTo = nullptr;
+    }
+}

@@ -33,3 +33,8 @@ std::string ropeSkinImage(int skin);
 // `to`. Nothing is built, and the result is empty, when a segment image cannot be loaded.
 std::vector<Box2DSprite*> buildRope(b2World& world, engine::Node* layer, engine::Vec2 pos, Box2DSprite* from,
                                     Box2DSprite* to, int count, const RopeLook& look);
+
+// Box2D is destroying `joint` with one of its bodies. When it is a rope's length joint, the rope no longer
+// holds anything: its segments forget the joint and their rope point, the rope point and the hero forget
+// the rope. The segments stay and can still be cut.
+void forgetLengthJoint(b2Joint* joint);

@@ -39,6 +39,7 @@ mainSceneLayer::~mainSceneLayer() {
         if (listener) dispatcher->removeEventListener(listener);
     }
     world.reset();
+    destructionListener.reset();
     contactListener.reset();
     debugDraw.reset();
     for (engine::Animation* animation : {blinkAnimation, fearAnimation, smileAnimation}) {
@@ -127,6 +128,8 @@ void mainSceneLayer::initWorld() {
     world->SetContinuousPhysics(true);
     contactListener = std::make_unique<ContactListener>();
     world->SetContactListener(contactListener.get());
+    destructionListener = std::make_unique<DestructionListener>(mouseJoint, *contactListener);
+    world->SetDestructionListener(destructionListener.get());
     if (!GameManager::sharedGameManager()->debugMode) return;
     debugDraw = std::make_unique<GLESDebugDraw>(PTM);
     world->SetDebugDraw(debugDraw.get());

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "scene/Box2DSprite.h"
 #include "scene/ContactListener.h"
+#include "scene/DestructionListener.h"
 #include "scene/PlacementObserver.h"
 
 namespace engine {
@@ -149,6 +150,8 @@ class mainSceneLayer : public engine::Layer {
     void switchScene(engine::Node* sender);
     void failedLevel(int reason);
     void removeReward(Box2DSprite* reward);
+    // The hero's end: its body, dress and sprite go, a splurt stays.
+    void killHero(Box2DSprite* hero);
 
     // Tilt and help overlays.
     void tilt(double ax, double ay);
@@ -166,6 +169,7 @@ class mainSceneLayer : public engine::Layer {
     b2MouseJoint* mouseJoint = nullptr;
     std::array<TouchSlot, TOUCH_SLOTS> touchMap{};
     std::unique_ptr<ContactListener> contactListener;
+    std::unique_ptr<DestructionListener> destructionListener;
     bool levelOver = false;
     int rewardsCollected = 0;
     int rewardsPlaced = 0;
@@ -235,7 +239,6 @@ class mainSceneLayer : public engine::Layer {
     void heroTouchesRopePoint(Box2DSprite* hero, Box2DSprite* ropePoint);
     void queueReward(b2Body* reward, std::vector<b2Body*>& removals);
     void dealWithRemoved(b2Body* body);
-    void killHero(Box2DSprite* hero);
 
     engine::Vec2 pointerAt(engine::Vec2 corner) const;
     bool placeHelpPath(const char* pathImage, engine::Sprite*& path, engine::Vec2 pos);

@@ -38,7 +38,7 @@ void mainSceneLayer::removeJoint(b2Body* segmentBody, bool withSound) {
     Box2DSprite* s = Box2DSprite::fromBody(segmentBody);
     if (!s || !s->lastSegment || !s->prevSegment || levelOver) return;
     if (withSound) AudioManager::playEffect("audio/cut.mp3");
-    world->DestroyJoint(s->ropeJoint);
+    if (s->ropeJoint) world->DestroyJoint(s->ropeJoint);
     Box2DSprite* ropePoint = s->tiedTo;
     Box2DSprite* hero = ropePoint ? ropePoint->tiedTo : nullptr;
     if (hero) {
