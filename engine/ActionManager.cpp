@@ -1,8 +1,8 @@
 #include "engine/ActionManager.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/Action.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -13,7 +13,6 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    action->retain();
     entries_.push_back(Entry{action, target, paused, false});
     action->startWithTarget(target);
 }
@@ -26,14 +25,13 @@ void ActionManager::markRemoved(Entry& entry) {
 
 void ActionManager::compact() {
     if (std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; })) return;
-    // Release after erasing: a destructor may come back here.
-    std::vector<Action*> released;
-    auto end = std::remove_if(entries_.begin(), entries_.end(), [&released](const Entry& e) {
-        if (e.removed) released.push_back(e.action);
-        return e.removed;
-    });
-    entries_.erase(end, entries_.end());
-    for (Action* action : released) action->release();
+    // Released after erasing, when `released` goes: a destructor may come back here.
+    std::vector<RefPtr<Action>> released;
+    for (Entry& entry : entries_) {
+        if (entry.removed) released.push_back(std::move(entry.action));
+    }
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
+                   entries_.end());
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -101,18 +99,14 @@ void ActionManager::update(float dt) {
     std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (entries_[i].removed || entries_[i].paused) continue;
-        Action* action = entries_[i].action;
-        Node* target = entries_[i].target;
         // Both stay alive through the step even if a callback removes the node.
-        target->retain();
-        action->retain();
+        RefPtr<Node> target = entries_[i].target;
+        RefPtr<Action> action = entries_[i].action;
         action->step(dt);
         if (!entries_[i].removed && action->isDone()) {
             action->stop();
             entries_[i].removed = true;
         }
-        action->release();
-        target->release();
     }
     updating_ = false;
     compact();

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "engine/Action.h"
+
 namespace engine {
 
-class Action;
 class Node;
 
 // The running actions of all nodes. Safe against actions and nodes removed by an action's own step.
@@ -25,7 +26,7 @@ class ActionManager {
 
   private:
     struct Entry {
-        Action* action;  // retained
+        RefPtr<Action> action;
         Node* target;
         bool paused;
         bool removed;

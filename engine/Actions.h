@@ -18,7 +18,6 @@ class Sequence : public ActionInterval {
         return createWithList({first, rest...});
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
-    ~Sequence() override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
@@ -26,7 +25,7 @@ class Sequence : public ActionInterval {
   private:
     static Sequence* createWithList(std::initializer_list<FiniteTimeAction*> actions);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
-    std::vector<FiniteTimeAction*> actions_;  // retained
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::size_t current_ = 0;
     float currentStart_ = 0;
     bool currentStarted_ = false;
@@ -40,7 +39,6 @@ class Spawn : public ActionInterval {
         return createWithList({first, rest...});
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
-    ~Spawn() override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
@@ -48,7 +46,7 @@ class Spawn : public ActionInterval {
   private:
     static Spawn* createWithList(std::initializer_list<FiniteTimeAction*> actions);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
-    std::vector<FiniteTimeAction*> actions_;  // retained
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<bool> finished_;
 };
 
@@ -56,14 +54,13 @@ class Spawn : public ActionInterval {
 class Repeat : public ActionInterval {
   public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
-    ~Repeat() override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
 
   private:
     bool initWithAction(FiniteTimeAction* action, unsigned times);
-    FiniteTimeAction* inner_ = nullptr;  // retained
+    RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 0;
     unsigned completed_ = 0;
 };
@@ -72,7 +69,6 @@ class Repeat : public ActionInterval {
 class RepeatForever : public Action {
   public:
     static RepeatForever* create(ActionInterval* action);
-    ~RepeatForever() override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
@@ -82,7 +78,7 @@ class RepeatForever : public Action {
 
   private:
     bool initWithAction(ActionInterval* action);
-    ActionInterval* inner_ = nullptr;  // retained
+    RefPtr<ActionInterval> inner_;
 };
 
 class DelayTime : public ActionInterval {
@@ -190,7 +186,6 @@ class Blink : public ActionInterval {
 // Reshapes the progress of an inner action with a rate.
 class ActionEase : public ActionInterval {
   public:
-    ~ActionEase() override;
     void startWithTarget(Node* target) override;
     void stop() override;
 
@@ -200,7 +195,7 @@ class ActionEase : public ActionInterval {
         return createWith<T>([&](T* ease) { return ease->initWithAction(action, rate); });
     }
     bool initWithAction(ActionInterval* action, float rate);
-    ActionInterval* inner_ = nullptr;  // retained
+    RefPtr<ActionInterval> inner_;
     float rate_ = 1;
 };
 

@@ -13,14 +13,6 @@ std::vector<FiniteTimeAction*> untilNull(std::initializer_list<FiniteTimeAction*
     }
     return actions;
 }
-
-void retainAll(const std::vector<FiniteTimeAction*>& actions) {
-    for (FiniteTimeAction* action : actions) action->retain();
-}
-
-void releaseAll(const std::vector<FiniteTimeAction*>& actions) {
-    for (FiniteTimeAction* action : actions) action->release();
-}
 }  // namespace
 
 Sequence* Sequence::createWithList(std::initializer_list<FiniteTimeAction*> actions) {
@@ -37,13 +29,8 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
         if (!action) return false;
         duration += action->getDuration();
     }
-    actions_ = actions;
-    retainAll(actions_);
+    actions_.assign(actions.begin(), actions.end());
     return initWithDuration(duration);
-}
-
-Sequence::~Sequence() {
-    releaseAll(actions_);
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -96,14 +83,9 @@ bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
         if (!action) return false;
         duration = std::max(duration, action->getDuration());
     }
-    actions_ = actions;
-    retainAll(actions_);
+    actions_.assign(actions.begin(), actions.end());
     finished_.assign(actions_.size(), false);
     return initWithDuration(duration);
-}
-
-Spawn::~Spawn() {
-    releaseAll(actions_);
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -143,13 +125,8 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned times) {
     if (!action || times == 0) return false;
     inner_ = action;
-    inner_->retain();
     times_ = times;
     return initWithDuration(action->getDuration() * float(times));
-}
-
-Repeat::~Repeat() {
-    if (inner_) inner_->release();
 }
 
 void Repeat::startWithTarget(Node* target) {
@@ -187,12 +164,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
 bool RepeatForever::initWithAction(ActionInterval* action) {
     if (!action) return false;
     inner_ = action;
-    inner_->retain();
     return true;
-}
-
-RepeatForever::~RepeatForever() {
-    if (inner_) inner_->release();
 }
 
 void RepeatForever::startWithTarget(Node* target) {

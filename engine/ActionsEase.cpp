@@ -8,12 +8,7 @@ bool ActionEase::initWithAction(ActionInterval* action, float rate) {
     if (!action) return false;
     rate_ = rate;
     inner_ = action;
-    inner_->retain();
     return initWithDuration(action->getDuration());
-}
-
-ActionEase::~ActionEase() {
-    if (inner_) inner_->release();
 }
 
 void ActionEase::startWithTarget(Node* target) {

@@ -20,14 +20,8 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
     return animation;
 }
 
-Animation::~Animation() {
-    for (SpriteFrame* frame : frames_) frame->release();
-}
-
 void Animation::addSpriteFrame(SpriteFrame* frame) {
-    if (!frame) return;
-    frame->retain();
-    frames_.push_back(frame);
+    if (frame) frames_.push_back(frame);
 }
 
 Animate* Animate::create(Animation* animation) {
@@ -57,7 +51,7 @@ void Animate::stop() {
 // Equal delays: frame k shows from k/n to (k+1)/n of each loop; the last one stays at the end.
 void Animate::update(float progress) {
     auto* sprite = dynamic_cast<Sprite*>(target_);
-    const std::vector<SpriteFrame*>& frames = animation_->getFrames();
+    const std::vector<RefPtr<SpriteFrame>>& frames = animation_->getFrames();
     if (!sprite || frames.empty()) return;
     int count = int(frames.size());
     float loops = float(std::max(animation_->getLoops(), 1u));

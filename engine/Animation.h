@@ -14,10 +14,9 @@ class Animation : public Ref {
     static Animation* create();
     static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delay = 0,
                                              unsigned loops = 1);
-    ~Animation() override;
 
     void addSpriteFrame(SpriteFrame* frame);
-    const std::vector<SpriteFrame*>& getFrames() const { return frames_; }
+    const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return frames_; }
     void setDelayPerUnit(float delay) { delay_ = delay; }
     float getDelayPerUnit() const { return delay_; }
     void setLoops(unsigned loops) { loops_ = loops; }
@@ -28,7 +27,7 @@ class Animation : public Ref {
     float getDuration() const { return delay_ * frames_.size() * loops_; }
 
   private:
-    std::vector<SpriteFrame*> frames_;  // retained
+    std::vector<RefPtr<SpriteFrame>> frames_;
     float delay_ = 0;
     unsigned loops_ = 1;
     bool restoreOriginalFrame_ = false;

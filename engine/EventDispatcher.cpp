@@ -27,11 +27,6 @@ const char* phaseName(TouchPhase phase) {
     }
     return "cancelled";
 }
-
-void releaseAll(std::vector<EventListener*>& listeners) {
-    for (EventListener* listener : listeners) listener->release();
-    listeners.clear();
-}
 }  // namespace
 
 EventDispatcher::~EventDispatcher() {
@@ -39,7 +34,6 @@ EventDispatcher::~EventDispatcher() {
 }
 
 void EventDispatcher::addListener(EventListener* listener) {
-    listener->retain();
     listener->registered_ = true;
     listener->removed_ = false;
     listener->order_ = nextOrder_++;
@@ -75,8 +69,19 @@ void EventDispatcher::removeListenerAt(std::size_t index) {
     listener->removed_ = true;
     listener->node_ = nullptr;
     if (dispatchDepth_ > 0) return;  // taken out when the dispatch ends
+    RefPtr<EventListener> gone = std::move(listeners_[index]);
     listeners_.erase(listeners_.begin() + long(index));
-    listener->release();
+}
+
+void EventDispatcher::eraseRemoved() {
+    std::vector<RefPtr<EventListener>> gone;
+    for (RefPtr<EventListener>& listener : listeners_) {
+        if (listener->removed_) gone.push_back(std::move(listener));
+    }
+    if (gone.empty()) return;
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
+                                    [](const RefPtr<EventListener>& listener) { return !listener; }),
+                     listeners_.end());
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -99,8 +104,8 @@ void EventDispatcher::removeAllEventListeners() {
         if (!listeners_[i]->removed_) removeListenerAt(i);
     }
     if (dispatchDepth_ > 0) return;
-    for (auto& entry : touches_) entry.second->release();
-    touches_.clear();
+    std::map<int, RefPtr<Touch>> gone;
+    gone.swap(touches_);
 }
 
 // No input while scenes change, from the moment a change is asked for: a second tap in the same frame
@@ -127,7 +132,7 @@ void EventDispatcher::collectSceneGraph(Node* node, const std::vector<Node*>& ta
     for (; i < children.size(); ++i) collectSceneGraph(children[i], targets, out);
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(Event::Type type) {
+std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(Event::Type type) {
     std::vector<EventListener*> below, graph, above;
     std::vector<Node*> targets;
     for (EventListener* listener : listeners_) {
@@ -161,20 +166,12 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(Event::Type type) 
         }
     }
     ordered.insert(ordered.end(), above.begin(), above.end());
-    for (EventListener* listener : ordered) listener->retain();
-    return ordered;
+    return std::vector<RefPtr<EventListener>>(ordered.begin(), ordered.end());
 }
 
-void EventDispatcher::endDispatch(std::vector<EventListener*>& ordered) {
-    releaseAll(ordered);
+void EventDispatcher::endDispatch() {
     if (--dispatchDepth_ > 0) return;
-    for (std::size_t i = listeners_.size(); i-- > 0;) {
-        if (listeners_[i]->removed_) {
-            EventListener* listener = listeners_[i];
-            listeners_.erase(listeners_.begin() + long(i));
-            listener->release();
-        }
-    }
+    eraseRemoved();
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& location) {
@@ -182,14 +179,13 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
     if (phase == TouchPhase::BEGAN) {
         // A finger that goes down again without lifting ends its previous touch first.
         if (found != touches_.end()) dispatchTouch(TouchPhase::CANCELLED, id, found->second->getLocation());
-        found = touches_.emplace(id, new Touch(id, location)).first;
+        found = touches_.emplace(id, RefPtr<Touch>::adopt(new Touch(id, location))).first;
     } else if (found == touches_.end()) {
         return;
     } else {
         found->second->moveTo(location);
     }
-    Touch* touch = found->second;
-    touch->retain();
+    RefPtr<Touch> touch = found->second;
     if (isAccepting()) {
         Trace::getInstance()->write("touch", TraceFields()
                                                  .add("phase", phaseName(phase))
@@ -204,17 +200,13 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
                 static_cast<EventListenerTouchOneByOne*>(listener)->releaseTouch(touch);
         }
         auto current = touches_.find(id);
-        if (current != touches_.end() && current->second == touch) {
-            touches_.erase(current);
-            touch->release();
-        }
+        if (current != touches_.end() && current->second == touch) touches_.erase(current);
     }
-    touch->release();
 }
 
 void EventDispatcher::deliverTouch(TouchPhase phase, Touch* touch) {
     beginDispatch();
-    std::vector<EventListener*> ordered = orderedListeners(Event::Type::TOUCH);
+    const std::vector<RefPtr<EventListener>> ordered = orderedListeners(Event::Type::TOUCH);
     Event event(Event::Type::TOUCH);
     for (EventListener* base : ordered) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
@@ -233,14 +225,14 @@ void EventDispatcher::deliverTouch(TouchPhase phase, Touch* touch) {
         }
         if ((claimed && listener->swallowTouches_) || event.isStopped()) break;
     }
-    endDispatch(ordered);
+    endDispatch();
 }
 
 void EventDispatcher::deliverToAll(Event::Type type,
                                    const std::function<void(EventListener*, Event*)>& call) {
     if (!isAccepting()) return;
     beginDispatch();
-    std::vector<EventListener*> ordered = orderedListeners(type);
+    const std::vector<RefPtr<EventListener>> ordered = orderedListeners(type);
     Event event(type);
     for (EventListener* listener : ordered) {
         if (!isDeliverable(listener)) continue;
@@ -248,7 +240,7 @@ void EventDispatcher::deliverToAll(Event::Type type,
         call(listener, &event);
         if (event.isStopped()) break;
     }
-    endDispatch(ordered);
+    endDispatch();
 }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {

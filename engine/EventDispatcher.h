@@ -40,19 +40,21 @@ class EventDispatcher {
 
   private:
     void addListener(EventListener* listener);
-    // Listeners of a type in delivery order, each retained (release with releaseAll).
-    std::vector<EventListener*> orderedListeners(Event::Type type);
+    // Listeners of a type in delivery order, kept alive while they are called.
+    std::vector<RefPtr<EventListener>> orderedListeners(Event::Type type);
     void collectSceneGraph(Node* node, const std::vector<Node*>& targets, std::vector<Node*>& out) const;
     bool isAccepting() const;
     bool isDeliverable(const EventListener* listener) const;
     void deliverTouch(TouchPhase phase, Touch* touch);
     void deliverToAll(Event::Type type, const std::function<void(EventListener*, Event*)>& call);
     void beginDispatch() { ++dispatchDepth_; }
-    void endDispatch(std::vector<EventListener*>& ordered);
+    void endDispatch();
     void removeListenerAt(std::size_t index);
+    // Erases the listeners marked removed; they are released after leaving the list.
+    void eraseRemoved();
 
-    std::vector<EventListener*> listeners_;  // retained
-    std::map<int, Touch*> touches_;          // retained
+    std::vector<RefPtr<EventListener>> listeners_;
+    std::map<int, RefPtr<Touch>> touches_;
     int dispatchDepth_ = 0;
     unsigned long nextOrder_ = 0;
     bool enabled_ = true;

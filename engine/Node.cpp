@@ -282,12 +282,10 @@ namespace {
 // The children as they are now, each retained while a life-cycle call runs over them.
 template <class Call>
 void forEachChild(const std::vector<Node*>& children, const Node* parent, Call call) {
-    std::vector<Node*> snapshot = children;
-    for (Node* child : snapshot) child->retain();
+    const std::vector<RefPtr<Node>> snapshot(children.begin(), children.end());
     for (Node* child : snapshot) {
         if (child->getParent() == parent) call(child);
     }
-    for (Node* child : snapshot) child->release();
 }
 }  // namespace
 

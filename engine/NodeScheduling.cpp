@@ -47,9 +47,8 @@ void Node::scheduleUpdate() {
 // Held while its own callbacks run, so that one may remove the node from the tree.
 void Node::scheduleUpdateWithPriority(int priority) {
     auto call = [this](float dt) {
-        retain();
+        RefPtr<Node> self(this);
         update(dt);
-        release();
     };
     scheduler()->scheduleUpdate(call, this, priority, !running_ || paused_);
 }
@@ -71,9 +70,8 @@ void Node::schedule(const std::function<void(float)>& callback, float interval, 
 void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
     auto call = [this, callback](float dt) {
-        retain();
+        RefPtr<Node> self(this);
         callback(dt);
-        release();
     };
     scheduler()->schedule(call, this, interval, repeat, delay, !running_ || paused_, key);
 }

@@ -43,6 +43,12 @@ class RefPtr {
         retainObject();
     }
     ~RefPtr() { releaseObject(); }
+    // Takes over the reference a new object starts with, instead of adding one.
+    static RefPtr adopt(T* object) {
+        RefPtr owner;
+        owner.object_ = object;
+        return owner;
+    }
 
     RefPtr& operator=(const RefPtr& other) {
         reset(other.object_);

@@ -39,10 +39,6 @@ Sprite::Sprite() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
 }
 
-Sprite::~Sprite() {
-    if (texture_) texture_->release();
-}
-
 bool Sprite::init() {
     return initWithTexture(nullptr, Rect::ZERO, false);
 }
@@ -64,8 +60,6 @@ bool Sprite::initWithTexture(Texture2D* texture) {
 }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
     texture_ = texture;
     unflippedOffset_ = Vec2::ZERO;
     setTextureRect(rect, rotated, rect.size);
@@ -87,11 +81,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 void Sprite::setTexture(Texture2D* texture) {
     if (!texture) return;
     Size size = texture->getContentSize();
-    if (texture != texture_) {
-        texture->retain();
-        if (texture_) texture_->release();
-        texture_ = texture;
-    }
+    texture_ = texture;
     unflippedOffset_ = Vec2::ZERO;
     setTextureRect(Rect(0, 0, size.width, size.height), false, size);
 }
@@ -119,12 +109,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
-    Texture2D* texture = frame->getTexture();
-    if (texture != texture_) {
-        texture->retain();
-        if (texture_) texture_->release();
-        texture_ = texture;
-    }
+    texture_ = frame->getTexture();
     unflippedOffset_ = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }

@@ -22,7 +22,6 @@ class Sprite : public Node {
     static Sprite* createWithSpriteFrameName(const std::string& name);
 
     Sprite();
-    ~Sprite() override;
     bool init() override;
     bool initWithFile(const std::string& file);
     bool initWithFile(const std::string& file, const Rect& rect);
@@ -65,7 +64,7 @@ class Sprite : public Node {
     void updateQuadTexCoords();
     void updateQuadColor();
 
-    Texture2D* texture_ = nullptr;  // retained
+    RefPtr<Texture2D> texture_;
     Rect rect_;
     bool rectRotated_ = false;
     Vec2 unflippedOffset_;

@@ -18,12 +18,7 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, std::siz
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, std::size_t) {
     if (!texture) return false;
     texture_ = texture;
-    texture_->retain();
     return true;
-}
-
-SpriteBatchNode::~SpriteBatchNode() {
-    if (texture_) texture_->release();
 }
 
 bool SpriteBatchNode::accepts(Node* child) const {

@@ -13,7 +13,6 @@ class SpriteBatchNode : public Node {
   public:
     static SpriteBatchNode* create(const std::string& file, std::size_t capacity = 29);
     static SpriteBatchNode* createWithTexture(Texture2D* texture, std::size_t capacity = 29);
-    ~SpriteBatchNode() override;
 
     Texture2D* getTexture() const { return texture_; }
     // Only sprites of the batch's texture are taken.
@@ -24,7 +23,7 @@ class SpriteBatchNode : public Node {
   private:
     bool initWithTexture(Texture2D* texture, std::size_t capacity);
     bool accepts(Node* child) const;
-    Texture2D* texture_ = nullptr;  // retained
+    RefPtr<Texture2D> texture_;
 };
 
 }  // namespace engine

@@ -20,11 +20,6 @@ Blade::Blade() {
     for (int i = 0; i < INDEX_COUNT; ++i) indices[i] = static_cast<uint16_t>(i);
 }
 
-// The cutting body belongs to the world, which the scene deletes with everything in it.
-Blade::~Blade() {
-    if (texture) texture->release();
-}
-
 bool Blade::initWithMaximumPoint(int maxPointCount, b2World* physicsWorld) {
     if (maxPointCount < 2 || maxPointCount > MAX_POINTS || !physicsWorld) return false;
     texture = engine::TextureCache::getInstance()->addImage("streak1.png");
@@ -33,7 +28,6 @@ bool Blade::initWithMaximumPoint(int maxPointCount, b2World* physicsWorld) {
         params.wrapS = engine::Texture2D::Wrap::REPEAT;
         params.wrapT = engine::Texture2D::Wrap::CLAMP_TO_EDGE;
         texture->setTexParameters(params);
-        texture->retain();
     }
     maxPoints = static_cast<unsigned>(maxPointCount);
     world = physicsWorld;

@@ -24,7 +24,6 @@ class Blade : public engine::Node {
 
     static Blade* bladeWithMaximumPoint(int maxPoints, b2World* world);
     Blade();
-    ~Blade() override;
     bool initWithMaximumPoint(int maxPoints, b2World* world);
 
     void push(const engine::Vec2& input);
@@ -61,9 +60,10 @@ class Blade : public engine::Node {
     std::vector<engine::Vec2> vertices;
     std::vector<engine::Vec2> texCoords;
     bool dimming = false;
-    engine::Texture2D* texture = nullptr;  // retained
+    engine::RefPtr<engine::Texture2D> texture;
     float width = 0;
     b2World* world = nullptr;
+    // Belongs to the world, which the scene deletes with everything in it.
     b2Body* cutterBody = nullptr;
     std::array<b2Fixture*, MAX_CUTTERS> cutterFixtures{};
     int cutterCount = 0;

@@ -35,16 +35,14 @@ void loadFaceFrames(engine::Node* layer) {
     }
 }
 
-engine::Animation* retainedFaceAnimation(std::initializer_list<FaceRun> runs) {
+engine::RefPtr<engine::Animation> makeFaceAnimation(std::initializer_list<FaceRun> runs) {
     std::vector<engine::SpriteFrame*> frames;
     for (const FaceRun& run : runs) appendFaceFrames(frames, run);
-    engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, FACE_FRAME_SECONDS, 1);
-    if (animation) animation->retain();
-    return animation;
+    return engine::Animation::createWithSpriteFrames(frames, FACE_FRAME_SECONDS, 1);
 }
 
-engine::Animation* retainedBlinkAnimation() {
-    return retainedFaceAnimation({{"orange1", 1, 9}, {"orange1", 9, 1}});
+engine::RefPtr<engine::Animation> makeBlinkAnimation() {
+    return makeFaceAnimation({{"orange1", 1, 9}, {"orange1", 9, 1}});
 }
 
 void addHeroCover(Box2DSprite* hero) {

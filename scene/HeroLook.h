@@ -2,8 +2,9 @@
 
 #include <initializer_list>
 
+#include "engine/Animation.h"
+
 namespace engine {
-class Animation;
 class Node;
 }  // namespace engine
 
@@ -18,9 +19,9 @@ struct FaceRun {
 
 // Loads the face frames of "orangeanim.plist" and adds the empty batch node of their sheet to `layer`.
 void loadFaceFrames(engine::Node* layer);
-// A retained animation of the runs, 0.05 s a frame, played once; the caller releases it.
-engine::Animation* retainedFaceAnimation(std::initializer_list<FaceRun> runs);
+// An animation of the runs, 0.05 s a frame, played once.
+engine::RefPtr<engine::Animation> makeFaceAnimation(std::initializer_list<FaceRun> runs);
 // The blink: "orange1" frames 1 to 9 and back to 1.
-engine::Animation* retainedBlinkAnimation();
+engine::RefPtr<engine::Animation> makeBlinkAnimation();
 // The hero's "orange_cover.png" at its centre, turning with it.
 void addHeroCover(Box2DSprite* hero);

@@ -50,9 +50,9 @@ engine::Sprite* mainSceneLayer::addHeadPhone(engine::Vec2 pos) {
 
 void mainSceneLayer::createRoleAnimatons() {
     loadFaceFrames(this);
-    blinkAnimation = retainedBlinkAnimation();
-    fearAnimation = retainedFaceAnimation({{"orange3", 1, 6}, {"orange2", 1, 7}});
-    smileAnimation = retainedFaceAnimation({{"orange2", 7, 1}, {"orange3", 6, 1}});
+    blinkAnimation = makeBlinkAnimation();
+    fearAnimation = makeFaceAnimation({{"orange3", 1, 6}, {"orange2", 1, 7}});
+    smileAnimation = makeFaceAnimation({{"orange2", 7, 1}, {"orange3", 6, 1}});
 }
 
 void mainSceneLayer::blinkComplete(Box2DSprite* hero) {

@@ -42,9 +42,6 @@ mainSceneLayer::~mainSceneLayer() {
     destructionListener.reset();
     contactListener.reset();
     debugDraw.reset();
-    for (engine::Animation* animation : {blinkAnimation, fearAnimation, smileAnimation}) {
-        if (animation) animation->release();
-    }
 }
 
 engine::Scene* mainSceneLayer::scene2() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Animation.h"
 #include "engine/EventListener.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
@@ -15,7 +16,6 @@
 #include "scene/PlacementObserver.h"
 
 namespace engine {
-class Animation;
 class Event;
 class ParticleSystemQuad;
 class Scene;
@@ -178,9 +178,9 @@ class mainSceneLayer : public engine::Layer {
     std::array<Box2DSprite*, ROLE_SLOTS> roles{};
     int roleCount = 0;
     engine::ParticleSystemQuad* flowerEffect = nullptr;
-    engine::Animation* blinkAnimation = nullptr;  // retained
-    engine::Animation* fearAnimation = nullptr;   // retained
-    engine::Animation* smileAnimation = nullptr;  // retained
+    engine::RefPtr<engine::Animation> blinkAnimation;
+    engine::RefPtr<engine::Animation> fearAnimation;
+    engine::RefPtr<engine::Animation> smileAnimation;
     int tick = 0;
     int backgroundNumber = 0;
     bool goalOpened = false;

@@ -54,7 +54,7 @@ Box2DSprite* mainMenuLayer::addRole(engine::Vec2 position) {
     b2Body* body = createLinkedBody(*world, hero, b2_dynamicBody);
     addCircleFixture(body, hero->getContentSize().width / 2 / PTM, material::HERO);
     loadFaceFrames(this);
-    roleAnimation = retainedBlinkAnimation();
+    roleAnimation = makeBlinkAnimation();
     hero->glassesSprite = addGlasses(position);
     hero->headphoneSprite = addHeadPhone(position);
     return hero;

@@ -50,7 +50,6 @@ engine::Scene* mainMenuLayer::scene() {
 }
 
 mainMenuLayer::~mainMenuLayer() {
-    if (roleAnimation) roleAnimation->release();
     world.reset();
     removeScreenListeners({keyListener.get()});
 }

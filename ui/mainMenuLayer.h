@@ -4,13 +4,13 @@
 
 #include <memory>
 
+#include "engine/Animation.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 
 namespace engine {
-class Animation;
 class Scene;
 }  // namespace engine
 
@@ -66,7 +66,7 @@ class mainMenuLayer : public engine::Layer {
     engine::Menu* musicMenu = nullptr;
     engine::Menu* mainMenu = nullptr;
     std::unique_ptr<b2World> world;
-    engine::Animation* roleAnimation = nullptr;  // retained
+    engine::RefPtr<engine::Animation> roleAnimation;
     Box2DSprite* role = nullptr;
     ZoomButton* exitYesButton = nullptr;
     ZoomButton* exitNoButton = nullptr;

@@ -49,7 +49,6 @@ engine::Scene* shopLayer::scene() {
 }
 
 shopLayer::~shopLayer() {
-    if (roleAnimation) roleAnimation->release();
     world.reset();
     removeScreenListeners({keyListener.get()});
 }

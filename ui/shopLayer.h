@@ -4,13 +4,13 @@
 
 #include <memory>
 
+#include "engine/Animation.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Layer.h"
 #include "engine/ParallaxNode.h"
 #include "engine/Sprite.h"
 
 namespace engine {
-class Animation;
 class Scene;
 }  // namespace engine
 
@@ -70,7 +70,7 @@ class shopLayer : public engine::Layer {
     ZoomButton* dressChooseButton = nullptr;
     int dressIndex = 0;
     Box2DSprite* role = nullptr;
-    engine::Animation* roleAnimation = nullptr;  // retained
+    engine::RefPtr<engine::Animation> roleAnimation;
     engine::Sprite* dressMarker = nullptr;
     engine::RefPtr<engine::EventListenerKeyboard> keyListener;
 

@@ -58,7 +58,7 @@ Box2DSprite* shopLayer::addRole(engine::Vec2 position) {
     Box2DSprite* hero = demo::addHeroPicture(this, position);
     if (!hero) return nullptr;
     loadFaceFrames(this);
-    roleAnimation = retainedBlinkAnimation();
+    roleAnimation = makeBlinkAnimation();
     return hero;
 }
 
