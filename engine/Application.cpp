@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/FramePacer.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/WindowInput.h"
@@ -76,13 +77,15 @@ bool Application::start(const RunOptions& options) {
     director->setOpenGLView(view);
     if (!applicationDidFinishLaunching()) return false;
     exitCode_ = 0;
-    if (!options_.headless) startWindowInput();
+    if (!options_.headless) startWindowed();
     running_ = options_.frames != 0;
     return true;
 }
 
-void Application::startWindowInput() {
+void Application::startWindowed() {
     Director* director = Director::getInstance();
+    pacer_ = std::make_unique<FramePacer>(
+        director->getOpenGLView()->syncToDisplay(director->getAnimationInterval()));
     input_ = std::make_unique<WindowInput>(this);
     frameTime_ = director->getAnimationInterval();
     director->setInputPump([this, director] {
@@ -110,15 +113,12 @@ double Application::nextFrameTime() {
         frameTime_ = std::min(double(now - lastFrameStart_) / double(SDL_GetPerformanceFrequency()), 0.25);
     }
     lastFrameStart_ = now;
+    pacer_->frameStarted();
     return frameTime_;
 }
 
 void Application::waitForNextFrame() {
-    if (options_.headless || lastFrameStart_ == 0) return;
-    double interval = Director::getInstance()->getAnimationInterval();
-    double spent =
-        double(SDL_GetPerformanceCounter() - lastFrameStart_) / double(SDL_GetPerformanceFrequency());
-    if (spent < interval) SDL_Delay(Uint32((interval - spent) * 1000));
+    if (pacer_) pacer_->waitForNextFrame(Director::getInstance()->getAnimationInterval());
 }
 
 int Application::finish() {
@@ -128,6 +128,7 @@ int Application::finish() {
         director->setInputPump(nullptr);
         input_.reset();
     }
+    pacer_.reset();
     director->reset();
     director->setOpenGLView(nullptr);
     SDL_Quit();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,6 +8,7 @@ namespace engine {
 
 enum class LanguageType { ENGLISH, CHINESE };
 
+class FramePacer;
 class WindowInput;
 
 // The game's entry object: subclass it, create one, call run(). A host with its own loop (a browser's
@@ -53,7 +53,7 @@ class Application {
 
   private:
     void chooseFrameSize();
-    void startWindowInput();
+    void startWindowed();
     double nextFrameTime();
 
     RunOptions options_;
@@ -64,8 +64,9 @@ class Application {
     int exitCode_ = 1;
     long framesRun_ = 0;
     std::unique_ptr<WindowInput> input_;
+    std::unique_ptr<FramePacer> pacer_;
     double frameTime_ = 0;
-    Uint64 lastFrameStart_ = 0;
+    uint64_t lastFrameStart_ = 0;
 };
 
 }  // namespace engine

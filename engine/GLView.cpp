@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
@@ -185,6 +187,23 @@ bool GLView::saveFrame(const std::string& path) const {
 
 void GLView::present() {
     if (window_ && renderer_) SDL_RenderPresent(renderer_);
+}
+
+bool GLView::syncToDisplay(double interval) {
+    if (!window_ || !renderer_) return false;
+    SDL_RendererInfo info;
+    SDL_DisplayMode mode;
+    bool vsync = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // A 59 Hz report (59.94) still matches 60 frames a second; 0 is an unknown refresh.
+    bool matching = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 &&
+                    std::abs(double(mode.refresh_rate) * interval - 1) < 0.02;
+    if (vsync && matching) {
+        logDebug("GLView: frames paced by vsync at %d Hz", mode.refresh_rate);
+        return true;
+    }
+    if (vsync) SDL_RenderSetVSync(renderer_, 0);
+    logDebug("GLView: frames paced by the performance counter (display refresh %d Hz)", mode.refresh_rate);
+    return false;
 }
 
 }  // namespace engine

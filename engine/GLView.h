@@ -53,6 +53,9 @@ class GLView : public Ref {
     // Writes the frame's current pixels as PNG.
     bool saveFrame(const std::string& path) const;
     void present();
+    // Keeps vsync when the display's refresh matches the frame interval, so present() paces the frames;
+    // otherwise turns it off (the loop then paces itself). Whether present() now waits for the display.
+    bool syncToDisplay(double interval);
     void end();
 
   private:
