@@ -9,7 +9,10 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     return createWith<Menu>([&](Menu* menu) { return menu->initWithArray(items); });
 }
 
-Menu::Menu() = default;
+Menu::Menu() {
+    // A menu's tint reaches its items.
+    setCascadeColorEnabled(true);
+}
 
 Menu::~Menu() {
     if (listener_) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());

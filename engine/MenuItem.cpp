@@ -8,6 +8,8 @@ MenuItem* MenuItem::create(const MenuCallback& callback) {
 
 MenuItem::MenuItem() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    // A disabled or tinted item shows its image or label in its tint.
+    setCascadeColorEnabled(true);
 }
 
 bool MenuItem::initWithCallback(const MenuCallback& callback) {

@@ -71,7 +71,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->setOrderOfArrival();
     childrenOrderDirty_ = true;
     child->updateDisplayedOpacity(displayedOpacity_);
-    child->updateDisplayedColor(displayedColor_);
+    child->updateDisplayedColor(colorForChildren());
     if (running_) {
         child->onEnter();
         if (transitionFinished_) child->onEnterTransitionDidFinish();
@@ -213,14 +213,26 @@ void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
 
 void Node::setColor(const Color3B& color) {
     realColor_ = color;
-    updateDisplayedColor(parent_ ? parent_->displayedColor_ : Color3B::WHITE);
+    updateDisplayedColor(parent_ ? parent_->colorForChildren() : Color3B::WHITE);
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (cascadeColorEnabled_ == enabled) return;
+    cascadeColorEnabled_ = enabled;
+    for (Node* child : children_) child->updateDisplayedColor(colorForChildren());
+}
+
+Color3B Node::colorForChildren() const {
+    return cascadeColorEnabled_ ? displayedColor_ : Color3B::WHITE;
 }
 
 void Node::updateDisplayedColor(const Color3B& parent) {
     displayedColor_ = Color3B(uint8_t(realColor_.r * parent.r / 255), uint8_t(realColor_.g * parent.g / 255),
                               uint8_t(realColor_.b * parent.b / 255));
     onDisplayedColorChanged();
-    for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
+    if (cascadeColorEnabled_) {
+        for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
+    }
 }
 
 const AffineTransform& Node::getNodeToParentTransform() const {

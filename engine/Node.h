@@ -12,8 +12,8 @@ namespace engine {
 class Action;
 class Renderer;
 
-// A scene-graph node: transform, children ordered by z (insertion order for ties), opacity and
-// colour cascading to the children, actions and schedules.
+// A scene-graph node: transform, children ordered by z (insertion order for ties), opacity cascading to
+// the children, colour cascading where enabled, actions and schedules.
 class Node : public Ref {
   public:
     static Node* create();
@@ -75,13 +75,16 @@ class Node : public Ref {
     // This node and all its ancestors are visible.
     bool isAncestorVisible() const;
 
-    // Opacity and tint: displayed = own * parent's displayed / 255.
+    // Opacity and tint: displayed = own * parent's displayed / 255; a parent passes its colour on only
+    // with colour cascading enabled (menus and menu items), so a tinted layer leaves its children alone.
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return realOpacity_; }
     uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return realColor_; }
     const Color3B& getDisplayedColor() const { return displayedColor_; }
+    void setCascadeColorEnabled(bool enabled);
+    bool isCascadeColorEnabled() const { return cascadeColorEnabled_; }
 
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
@@ -145,6 +148,8 @@ class Node : public Ref {
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
     virtual void onDisplayedColorChanged() {}
+    // The colour the children multiply theirs with: this one's with cascading, else white.
+    Color3B colorForChildren() const;
     void markTransformDirty() { transformDirty_ = true; }
 
   private:
@@ -174,6 +179,7 @@ class Node : public Ref {
     uint8_t displayedOpacity_ = 255;
     Color3B realColor_;
     Color3B displayedColor_;
+    bool cascadeColorEnabled_ = false;
 
     int tag_ = -1;
     std::string name_;

@@ -163,6 +163,7 @@ TEST_F(RenderTest, OpacityAndTintCascadeToChildren) {
     EXPECT_TRUE(near(pixel(50, 50), SDL_Color{64, 64, 64, 255}, 4)) << describe(pixel(50, 50));
 
     parent->setOpacity(255);
+    parent->setCascadeColorEnabled(true);
     parent->setColor(engine::Color3B(0, 255, 255));
     capture();
     EXPECT_EQ(tinted->getDisplayedColor(), engine::Color3B(0, 0, 0));
@@ -174,6 +175,39 @@ TEST_F(RenderTest, OpacityAndTintCascadeToChildren) {
     parent->addChild(late);
     capture();
     EXPECT_TRUE(near(pixel(250, 50), SDL_Color{0, 255, 255, 255})) << describe(pixel(250, 50));
+}
+
+// Colour reaches the children only of nodes that cascade it: menus and menu items, not plain nodes,
+// colour layers or sprites, so a black layer leaves the picture on it alone.
+TEST_F(RenderTest, ColourReachesChildrenOnlyWhereCascadingIsOn) {
+    std::string white = writeImage("white.png", 20, 20, kWhite);
+    struct Case {
+        const char* kind;
+        engine::Node* parent;
+        bool cascades;
+    };
+    const Case cases[] = {
+        {"node", engine::Node::create(), false},
+        {"colour layer", engine::LayerColor::create(engine::Color4B(0, 0, 0, 255)), false},
+        {"sprite", Sprite::create(white), false},
+        {"menu", engine::Menu::createWithArray({}), true},
+        {"menu item", engine::MenuItem::create(), true},
+    };
+    const engine::Color3B tint(0, 255, 255);
+    for (const Case& c : cases) {
+        engine::RefPtr<engine::Node> parent(c.parent);
+        Sprite* child = Sprite::create(white);
+        parent->addChild(child);
+        parent->setColor(tint);
+        EXPECT_EQ(parent->isCascadeColorEnabled(), c.cascades) << c.kind;
+        EXPECT_EQ(child->getDisplayedColor(), c.cascades ? tint : engine::Color3B::WHITE) << c.kind;
+        // Switching it over reaches the children already there.
+        parent->setCascadeColorEnabled(!c.cascades);
+        EXPECT_EQ(child->getDisplayedColor(), c.cascades ? engine::Color3B::WHITE : tint) << c.kind;
+        Sprite* late = Sprite::create(white);
+        parent->addChild(late);
+        EXPECT_EQ(late->getDisplayedColor(), child->getDisplayedColor()) << c.kind;
+    }
 }
 
 TEST_F(RenderTest, SmallSetImagesKeepTheirDesignSize) {
