@@ -15,7 +15,7 @@ namespace app {
 
 namespace {
 
-const char* const SCREENS[] = {"splash", "menu", "chapters", "shop", "about", "complete"};
+const char* const SCREENS[] = {"splash", "menu", "chapters", "shop", "about", "complete", "levels", "editor"};
 constexpr int LAST_LEVEL = 48;
 constexpr int LARGEST_WINDOW_SIDE = 16384;
 constexpr long LAST_FRAME = 1000000000L;
@@ -222,7 +222,8 @@ bool Parser::takeScreen() {
             return true;
         }
     }
-    return fail("--screen wants splash, menu, chapters, shop, about or complete, not '" + name + "'");
+    return fail("--screen wants splash, menu, chapters, shop, about, complete, levels or editor, not '" +
+                name + "'");
 }
 
 bool Parser::takeLanguage() {
@@ -280,7 +281,8 @@ std::string usageText() {
            "  --frames N            quit after N frames\n"
            "  --window WxH          frame size in pixels (headless default 640x960)\n"
            "  --level N             start in level N (1..48)\n"
-           "  --screen NAME         start on splash, menu, chapters, shop, about or complete\n"
+           "  --screen NAME         start on splash, menu, chapters, shop, about, complete, levels\n"
+           "                        (your own levels) or editor\n"
            "  --score S             the score shown by --screen complete\n"
            "  --data-dir DIR        where the progress file and copied sounds live\n"
            "  --lang en|zh          the device language\n"

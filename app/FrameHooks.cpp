@@ -26,6 +26,7 @@ void FrameHooks::beforeFrame(long frame) {
         return;
     }
     while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= frame) dispatch(events_[nextEvent_++]);
+    dispatchPlayedAlong(frame);
 }
 
 int FrameHooks::finish() {
@@ -51,7 +52,36 @@ void FrameHooks::writeStatesOf(long frame) {
     states_.erase(due, states_.end());
 }
 
-void FrameHooks::dispatch(const InputEvent& event) const {
+namespace {
+
+struct PlayedAlong {
+    std::vector<InputEvent> events;
+    size_t next = 0;
+    long firstFrame = 0;
+};
+
+PlayedAlong& playedAlong() {
+    static PlayedAlong along;
+    return along;
+}
+
+}  // namespace
+
+void playInputFromNextFrame(std::vector<InputEvent> events) {
+    PlayedAlong& along = playedAlong();
+    along.events = std::move(events);
+    along.next = 0;
+    along.firstFrame = engine::Director::getInstance()->getTotalFrames() + 1;
+}
+
+void FrameHooks::dispatchPlayedAlong(long frame) {
+    PlayedAlong& along = playedAlong();
+    while (along.next < along.events.size() && along.events[along.next].frame + along.firstFrame <= frame) {
+        dispatch(along.events[along.next++]);
+    }
+}
+
+void FrameHooks::dispatch(const InputEvent& event) {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     engine::Vec2 location(event.x, event.y);
     switch (event.kind) {

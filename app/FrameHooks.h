@@ -11,6 +11,10 @@ namespace app {
 // dispatch, and the puzzle scene's state written once a requested frame has been drawn (at the start of
 // the next one). The frame limit is kept here too: the run gets one more, empty frame in which the last
 // drawn frame's state is written and the Director is ended.
+// Input to play as if a script held it, its frames counted from the next frame on (the level editor's
+// Watch replays a solution this way, through the same path as --script).
+void playInputFromNextFrame(std::vector<InputEvent> events);
+
 class FrameHooks {
   public:
     // frameLimit -1: no limit.
@@ -25,7 +29,8 @@ class FrameHooks {
     int finish();
 
   private:
-    void dispatch(const InputEvent& event) const;
+    static void dispatch(const InputEvent& event);
+    void dispatchPlayedAlong(long frame);
     void writeStatesOf(long frame);
 
     std::vector<InputEvent> events_;

@@ -23,6 +23,8 @@ struct GameManagerFields {
     bool retryAfterFailure = false;
     // The level file being played instead of a built-in level; "" for none.
     std::string levelFile;
+    // The screen a level file returns to ("editor", "levels"); "" for the main menu.
+    std::string levelFileReturn;
 };
 
 // The service object every screen reaches for: the level being played, the hand-over of a finished level,

@@ -13,6 +13,15 @@ bool setClipboardText(const std::string& text) {
     return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
+std::string clipboardText() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || !SDL_HasClipboardText()) return "";
+    char* text = SDL_GetClipboardText();
+    if (!text) return "";
+    std::string copied = text;
+    SDL_free(text);
+    return copied;
+}
+
 std::string executableDirectory() {
     char* base = SDL_GetBasePath();
     if (!base) return "";

@@ -8,6 +8,8 @@ namespace engine {
 bool openURL(const std::string& url);
 // Puts `text` on the system clipboard; false when there is no clipboard (e.g. no video subsystem).
 bool setClipboardText(const std::string& text);
+// The text on the system clipboard; "" when there is none.
+std::string clipboardText();
 // The directory of the running executable, without a trailing separator; "" when the system can not say.
 std::string executableDirectory();
 

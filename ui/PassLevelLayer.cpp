@@ -210,5 +210,6 @@ void PassLevelLayer::actionSecond(engine::Ref*) {
 }
 
 void PassLevelLayer::actionThird(engine::Ref*) {
-    fadeToRegisteredScene("chapters");
+    const std::string& back = GameManager::sharedGameManager()->levelFileReturn;
+    fadeToRegisteredScene(passedLevelFile() && !back.empty() ? back : "chapters");
 }

@@ -117,5 +117,6 @@ void levelBoardLayer::actionEnterGame(engine::Ref* sender) {
     AudioManager::playEffect("audio/click.mp3");
     GameManager::sharedGameManager()->currentLevel = static_cast<engine::Node*>(sender)->getTag();
     GameManager::sharedGameManager()->levelFile.clear();
+    GameManager::sharedGameManager()->levelFileReturn.clear();
     fadeToRegisteredScene("level");
 }

@@ -11,6 +11,7 @@
 #include "ui/SceneChange.h"
 #include "ui/ScreenListeners.h"
 #include "ui/ScreenScene.h"
+#include "ui/editor/TextButton.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ constexpr int BOARD_Z = 100;
 constexpr int PARALLAX_Z = 0;
 constexpr int DOT_CAPTION_SIZE = 36;
 constexpr int BANNER_REQUEST = 2;
+constexpr float YOUR_LEVELS_FONT = 28;
+constexpr float YOUR_LEVELS_MARGIN = 12;
+const engine::Color3B YOUR_LEVELS_COLOR(252, 122, 36);
 // A board at this distance from the middle or farther is drawn at the smallest scale.
 constexpr float SCALING_DISTANCE = 480;
 constexpr float SMALLEST_BOARD_SCALE = 0.8f;
@@ -48,6 +52,7 @@ bool levelLayer::init() {
     }
     addAllChapters();
     showBack();
+    showYourLevels();
     showDots();
     addChild(parallax, PARALLAX_Z);
     setLatestChapter();
@@ -75,6 +80,17 @@ void levelLayer::showBack() {
     engine::Size size = back->getContentSize();
     engine::Menu* menu = engine::Menu::create(back, nullptr);
     parallax->addChild(menu, BACK_Z, FIXED_ON_SCREEN, engine::Vec2(0.5f * size.width, 0.5f * size.height));
+}
+
+// Opposite the back button: the player's own levels.
+void levelLayer::showYourLevels() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Menu* menu = textButtonMenu("MY LEVELS", YOUR_LEVELS_FONT, YOUR_LEVELS_COLOR,
+                                        [] { fadeToRegisteredScene("levels"); });
+    const engine::Size size = menu->getChildren().front()->getContentSize();
+    parallax->addChild(menu, BACK_Z, FIXED_ON_SCREEN,
+                       engine::Vec2(win.width - 0.5f * size.width - YOUR_LEVELS_MARGIN,
+                                    0.5f * size.height + 2 * YOUR_LEVELS_MARGIN));
 }
 
 // Six dots centred on the screen at a tenth of its height, 1.5 dot widths apart.

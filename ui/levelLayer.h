@@ -30,6 +30,7 @@ class levelLayer : public engine::Layer {
 
     void addAllChapters();
     void showBack();
+    void showYourLevels();
     void showDots();
     void setLatestChapter();
     // Moves to the chapter of the pressed dot (its tag).

@@ -158,7 +158,8 @@ void mainSceneHud::actionAgain(engine::Ref*) {
 // Leaving does not end the level: the flag stays as it is.
 void mainSceneHud::actionMainMenu(engine::Ref*) {
     if (!scene || scene->levelOver) return;
-    fadeToRegisteredScene("menu");
+    const std::string& back = GameManager::sharedGameManager()->levelFileReturn;
+    fadeToRegisteredScene(playingLevelFile() && !back.empty() ? back : "menu");
 }
 
 void mainSceneHud::actionHint(engine::Ref*) {

@@ -112,7 +112,7 @@ TEST(CommandLine, BadInputFailsWithOneMessage) {
         {{"--window", "640"}, "--window wants WIDTHxHEIGHT in pixels, like 640x960, not '640'"},
         {{"--window", "0x960"}, "--window wants WIDTHxHEIGHT in pixels, like 640x960, not '0x960'"},
         {{"--window", "640x"}, "--window wants WIDTHxHEIGHT in pixels, like 640x960, not '640x'"},
-        {{"--screen", "game"}, "--screen wants splash, menu, chapters, shop, about or complete, not 'game'"},
+        {{"--screen", "game"}, "--screen wants splash, menu, chapters, shop, about, complete, levels or editor, not 'game'"},
         {{"--lang", "fr"}, "--lang wants en or zh, not 'fr'"},
         {{"--log-level", "verbose"}, "--log-level wants error, warning, info or debug, not 'verbose'"},
         {{"--log-level", "Info"}, "--log-level wants error, warning, info or debug, not 'Info'"},

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/GameRun.h"
+
+namespace {
+
+const std::string EDITOR_SCRIPT = SWINGBERRY_TEST_DIR "/level-editor.script";
+constexpr long WATCH_TAPPED = 1004;
+constexpr int EDITOR_FRAMES = 1400;
+
+std::vector<TraceEvent> named(const std::vector<TraceEvent>& events, const std::string& name) {
+    std::vector<TraceEvent> found;
+    for (const TraceEvent& e : events)
+        if (e.event == name) found.push_back(e);
+    return found;
+}
+
+// A level made in the editor by touch, proven by its solver within 10 s, shared as a code, imported into
+// another player's data directory and passed there with the solution the editor saved.
+TEST(LevelEditorFlow, MakeVerifyShareImportAndPass) {
+    TempDir dir;
+    const GameRun editing = runGame(
+        dir, {"--headless", "--screen", "editor", "--frames", std::to_string(EDITOR_FRAMES), "--script",
+              EDITOR_SCRIPT, "--trace", dir.file("editor.jsonl"), "--data-dir", dir.file("maker")});
+    ASSERT_EQ(editing.status, 0) << editing.err;
+    const std::vector<TraceEvent> events = parseTrace(dir.read("editor.jsonl"));
+    ASSERT_EQ(named(events, "level_proven").size(), 1u) << editing.err;
+    const std::vector<TraceEvent> shares = named(events, "level_share");
+    ASSERT_EQ(shares.size(), 1u) << editing.err;
+    const std::string code = shares[0].text("code");
+    const std::string level = dir.read("maker/levels/level1.level");
+    // Each drop snapped to 0.01 of the frame; the rope comes after both of its ends.
+    EXPECT_EQ(level,
+              "swingberry-level 1\n"
+              "addRole 0.5 0.64\n"
+              "addSteady 0.5 0.77 kind 6\n"
+              "addReward 0.46 0.41\n"
+              "addReward 0.54 0.26\n"
+              "addDestination 0.5 0.07\n"
+              "createRope 0.5 0.77 from 2 to 1\n"
+              "background 1\n");
+    EXPECT_EQ(dir.read("maker/levels/level1.solution").rfind("# proves ", 0), 0u);
+
+    // Watch replays the proof in the level: it is passed.
+    bool watchedPass = false;
+    for (const TraceEvent& pass : named(events, "pass"))
+        watchedPass = watchedPass || pass.frame > WATCH_TAPPED;
+    EXPECT_TRUE(watchedPass);
+
+    const GameRun imported = runGame(dir, {"--import-level", code, "--data-dir", dir.file("player")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(dir.read("player/levels/level1.level"), level);
+
+    const GameRun played =
+        runGame(dir, {"--headless", "--frames", "600", "--level-file", dir.file("player/levels/level1.level"),
+                      "--script", dir.file("maker/levels/level1.solution"), "--trace", dir.file("play.jsonl"),
+                      "--data-dir", dir.file("player")});
+    ASSERT_EQ(played.status, 0) << played.err;
+    const std::vector<TraceEvent> play = parseTrace(dir.read("play.jsonl"));
+    ASSERT_EQ(named(play, "pass").size(), 1u);
+    const std::vector<TraceEvent> rewards = named(play, "reward");
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards.back().number("collected"), 2);
+}
+
+}  // namespace

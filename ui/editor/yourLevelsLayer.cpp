@@ -1,0 +1,124 @@
+#include "ui/editor/yourLevelsLayer.h"
+
+#include "app/GameManager.h"
+#include "audio/AudioManager.h"
+#include "engine/Director.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemLabel.h"
+#include "engine/Platform.h"
+#include "engine/Sprite.h"
+#include "levels/LevelLibrary.h"
+#include "ui/SceneChange.h"
+#include "ui/ScreenListeners.h"
+#include "ui/ScreenScene.h"
+#include "ui/editor/EditorSession.h"
+#include "ui/editor/TextButton.h"
+
+namespace {
+
+constexpr const char* FONT = "fonts/minijianhupo.ttf";
+constexpr int LISTENER_PRIORITY = 10;
+constexpr float TITLE_SIZE = 40;
+constexpr float ROW_SIZE = 28;
+constexpr float ROW_STEP = 52;
+constexpr size_t ROWS_SHOWN = 12;
+const engine::Color3B TEXT_COLOR(120, 60, 20);
+const engine::Color3B BUTTON_COLOR(150, 60, 10);
+// The board the list is written on.
+constexpr float BOARD_WIDTH = 580;
+constexpr float BOARD_HEIGHT = 720;
+
+engine::Size winSize() {
+    return engine::Director::getInstance()->getWinSize();
+}
+
+void openEditor(const std::string& name) {
+    AudioManager::playEffect("audio/click.mp3");
+    EditorSession& session = EditorSession::shared();
+    if (name.empty()) {
+        session.startNew();
+    } else {
+        session.load(name);
+    }
+    fadeToRegisteredScene("editor");
+}
+
+}  // namespace
+
+engine::Scene* yourLevelsLayer::scene() {
+    return sceneWithScreen<yourLevelsLayer>();
+}
+
+yourLevelsLayer::~yourLevelsLayer() {
+    removeScreenListeners({keyListener_.get()});
+}
+
+bool yourLevelsLayer::init() {
+    if (!engine::Layer::init()) return false;
+    setName("yourLevelsLayer");
+    GameManager::sharedGameManager()->playBgAudio(true);
+    const engine::Size win = winSize();
+    if (engine::Sprite* background = engine::Sprite::create("background_level.png")) {
+        background->setPosition(0.5f * win.width, 0.5f * win.height);
+        addChild(background);
+    }
+    if (engine::Sprite* board = engine::Sprite::create("chapter_board1.png")) {
+        board->setPosition(0.5f * win.width, win.height - 60 - 0.5f * BOARD_HEIGHT);
+        board->setScaleX(BOARD_WIDTH / board->getContentSize().width);
+        board->setScaleY(BOARD_HEIGHT / board->getContentSize().height);
+        addChild(board);
+    }
+    engine::Label* title = engine::Label::createWithTTF("MY LEVELS", FONT, TITLE_SIZE);
+    title->setColor(TEXT_COLOR);
+    title->setPosition(0.5f * win.width, win.height - 110);
+    addChild(title);
+    const std::vector<std::string> names = levelLibrary::names();
+    float y = win.height - 190;
+    for (size_t i = 0; i < names.size() && i < ROWS_SHOWN; ++i, y -= ROW_STEP) addRow(names[i], y);
+    if (names.empty()) {
+        engine::Label* none =
+            engine::Label::createWithTTF("no levels yet: make one or import a code", FONT, 22);
+        none->setColor(TEXT_COLOR);
+        none->setPosition(0.5f * win.width, y);
+        addChild(none);
+    }
+    message_ = engine::Label::createWithTTF("", FONT, 20);
+    message_->setColor(TEXT_COLOR);
+    message_->setPosition(0.5f * win.width, 150);
+    addChild(message_);
+    addTextButton(this, "NEW LEVEL", {0.3f * win.width, 100}, ROW_SIZE, BUTTON_COLOR, [] { openEditor(""); });
+    addTextButton(this, "IMPORT", {0.7f * win.width, 100}, ROW_SIZE, BUTTON_COLOR,
+                  [this] { actionImport(); });
+    addTextButton(this, "BACK", {0.5f * win.width, 40}, ROW_SIZE, BUTTON_COLOR,
+                  [] { fadeToRegisteredScene("chapters"); });
+    keyListener_ = addKeyReleaseListener(
+        [](engine::KeyCode key) {
+            if (key == engine::KeyCode::KEY_BACK) fadeToRegisteredScene("chapters");
+        },
+        LISTENER_PRIORITY);
+    return true;
+}
+
+// A level: its name plays it, "edit" opens it in the editor; a proven level is marked.
+void yourLevelsLayer::addRow(const std::string& name, float y) {
+    const engine::Size win = winSize();
+    const std::string shown = name + (levelLibrary::isProven(name) ? "  (proven)" : "");
+    addTextButton(this, shown, {0.4f * win.width, y}, ROW_SIZE, BUTTON_COLOR, [name] {
+        AudioManager::playEffect("audio/click.mp3");
+        GameManager* manager = GameManager::sharedGameManager();
+        manager->levelFile = levelLibrary::levelPath(name);
+        manager->levelFileReturn = "levels";
+        fadeToRegisteredScene("level");
+    });
+    addTextButton(this, "edit", {0.85f * win.width, y}, ROW_SIZE, BUTTON_COLOR, [name] { openEditor(name); });
+}
+
+void yourLevelsLayer::actionImport() {
+    std::string error;
+    const std::string name = levelLibrary::import(engine::clipboardText(), &error);
+    if (name.empty()) {
+        message_->setString(error.substr(0, 60));
+        return;
+    }
+    fadeToScene(scene());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/EventListenerKeyboard.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+
+// "Your levels": the levels of the data directory's levels/ folder, each to play or to edit (a proven one
+// marked), with a new level and the import of a share code from the clipboard.
+class yourLevelsLayer : public engine::Layer {
+  public:
+    static engine::Scene* scene();
+    ENGINE_CREATE_FUNC(yourLevelsLayer)
+    ~yourLevelsLayer() override;
+    bool init() override;
+
+  private:
+    void addRow(const std::string& name, float y);
+    void actionImport();
+
+    engine::Label* message_ = nullptr;
+    engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
+};
