@@ -19,53 +19,93 @@ std::vector<std::string> wordsOf(const std::string& line) {
     return words;
 }
 
-bool parseTouch(const std::vector<std::string>& words, InputEvent* event) {
-    static const std::pair<const char*, InputEvent::Kind> phases[] = {
-        {"down", InputEvent::Kind::TouchDown},
-        {"move", InputEvent::Kind::TouchMove},
-        {"up", InputEvent::Kind::TouchUp},
-        {"cancel", InputEvent::Kind::TouchCancel}};
-    auto phase = std::find_if(std::begin(phases), std::end(phases),
-                              [&](const auto& entry) { return words[1] == entry.first; });
-    long id = 0;
-    if (phase == std::end(phases) || words.size() != 5 || !engine::parseInteger(words[2], 0, 1 << 30, &id))
-        return false;
-    event->kind = phase->second;
-    event->touchId = int(id);
-    return engine::parseFloat(words[3], &event->x) && engine::parseFloat(words[4], &event->y);
-}
+const char* const TOUCH_PHASES[] = {"down", "move", "up", "cancel"};
 
-bool parseKey(const std::vector<std::string>& words, InputEvent* event) {
-    if (words.size() != 4 || words[1] != "key" || words[3] != "back") return false;
-    if (words[2] != "down" && words[2] != "up") return false;
-    event->kind = words[2] == "down" ? InputEvent::Kind::BackDown : InputEvent::Kind::BackUp;
+bool isFrame(const std::string& word) {
+    long frame = 0;
+    return engine::parseInteger(word, 0, LAST_FRAME, &frame);
+}
+bool isTouchId(const std::string& word) {
+    long id = 0;
+    return engine::parseInteger(word, 0, 1 << 30, &id);
+}
+bool isNumber(const std::string& word) {
+    float number = 0;
+    return engine::parseFloat(word, &number);
+}
+bool isKeyPhase(const std::string& word) {
+    return word == "down" || word == "up";
+}
+bool isBack(const std::string& word) {
+    return word == "back";
+}
+bool isAnything(const std::string&) {
     return true;
 }
 
-bool parseAccel(const std::vector<std::string>& words, InputEvent* event) {
-    if (words.size() != 4 || words[1] != "accel") return false;
-    event->kind = InputEvent::Kind::Accel;
-    return engine::parseFloat(words[2], &event->x) && engine::parseFloat(words[3], &event->y);
+// One field of a line's form: its name in messages and what it accepts.
+struct Field {
+    std::string name;
+    bool (*accepts)(const std::string& word);
+};
+
+// The form of a line whose event word is `kind`; empty for no event.
+std::vector<Field> formOf(const std::string& kind) {
+    if (std::find(std::begin(TOUCH_PHASES), std::end(TOUCH_PHASES), kind) != std::end(TOUCH_PHASES)) {
+        return {{"<frame>", isFrame},
+                {kind, isAnything},
+                {"<id>", isTouchId},
+                {"<x>", isNumber},
+                {"<y>", isNumber}};
+    }
+    if (kind == "key")
+        return {{"<frame>", isFrame}, {kind, isAnything}, {"down|up", isKeyPhase}, {"back", isBack}};
+    if (kind == "accel")
+        return {{"<frame>", isFrame}, {kind, isAnything}, {"<ax>", isNumber}, {"<ay>", isNumber}};
+    return {};
 }
 
-// What a line should look like, for the error message.
-std::string expectedForm(const std::string& word) {
-    if (word == "key") return "<frame> key down|up back";
-    if (word == "accel") return "<frame> accel <ax> <ay>";
-    if (word == "down" || word == "move" || word == "up" || word == "cancel") {
-        return "<frame> " + word + " <id> <x> <y>";
+// What is wrong with the line, naming the field at fault; "" when it has the form.
+std::string faultOf(const std::vector<std::string>& words, const std::vector<Field>& form) {
+    std::string expected = "expected";
+    for (const Field& field : form) expected += " " + field.name;
+    if (form.empty()) {
+        expected += " <frame> down|move|up|cancel|key|accel ...: ";
+        return expected + (words.size() < 2 ? "the event is missing" : "'" + words[1] + "' is no event");
     }
-    return "<frame> down|move|up|cancel|key|accel ...";
+    for (size_t i = 0; i < form.size(); ++i) {
+        if (i >= words.size()) return expected + ": " + form[i].name + " is missing";
+        if (!form[i].accepts(words[i])) return expected + ": " + form[i].name + " is '" + words[i] + "'";
+    }
+    if (words.size() > form.size()) return expected + ": '" + words[form.size()] + "' is one word too many";
+    return "";
+}
+
+InputEvent::Kind kindOf(const std::vector<std::string>& words) {
+    if (words[1] == "accel") return InputEvent::Kind::Accel;
+    if (words[1] == "key") return words[2] == "down" ? InputEvent::Kind::BackDown : InputEvent::Kind::BackUp;
+    static const InputEvent::Kind touches[] = {InputEvent::Kind::TouchDown, InputEvent::Kind::TouchMove,
+                                               InputEvent::Kind::TouchUp, InputEvent::Kind::TouchCancel};
+    return touches[std::find(std::begin(TOUCH_PHASES), std::end(TOUCH_PHASES), words[1]) -
+                   std::begin(TOUCH_PHASES)];
 }
 
 bool parseLine(const std::vector<std::string>& words, InputEvent* event, std::string* problem) {
-    if (words.size() < 2 || !engine::parseInteger(words[0], 0, LAST_FRAME, &event->frame)) {
-        *problem = "expected " + expectedForm(words.size() > 1 ? words[1] : "");
-        return false;
+    *problem = faultOf(words, formOf(words.size() > 1 ? words[1] : ""));
+    if (!problem->empty()) return false;
+    engine::parseInteger(words[0], 0, LAST_FRAME, &event->frame);
+    event->kind = kindOf(words);
+    if (event->kind == InputEvent::Kind::Accel) {
+        engine::parseFloat(words[2], &event->x);
+        engine::parseFloat(words[3], &event->y);
+    } else if (event->kind != InputEvent::Kind::BackDown && event->kind != InputEvent::Kind::BackUp) {
+        long id = 0;
+        engine::parseInteger(words[2], 0, 1 << 30, &id);
+        event->touchId = static_cast<int>(id);
+        engine::parseFloat(words[3], &event->x);
+        engine::parseFloat(words[4], &event->y);
     }
-    if (parseTouch(words, event) || parseKey(words, event) || parseAccel(words, event)) return true;
-    *problem = "expected " + expectedForm(words[1]);
-    return false;
+    return true;
 }
 
 }  // namespace

@@ -6,7 +6,12 @@ if(JNI_FOUND)
   # Only the native methods the host calls are exported; the game's own symbols stay inside.
   add_library(swingberry_host SHARED ${CMAKE_CURRENT_SOURCE_DIR}/host/JniExports.cpp)
   target_link_libraries(swingberry_host PRIVATE sb_game)
-  target_link_options(swingberry_host PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  target_link_options(swingberry_host PRIVATE -Wl,--exclude-libs,ALL)
+  # clang leaves a shared library's sanitizer runtime to the executable that loads it (the test, or the
+  # VM started with the runtime preloaded): its symbols are undefined here.
+  if(NOT ((SWINGBERRY_SANITIZE OR SWINGBERRY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+    target_link_options(swingberry_host PRIVATE -Wl,--no-undefined)
+  endif()
 endif()
 
 if(JNI_FOUND AND Java_JAVAC_EXECUTABLE AND JAVA_JVM_LIBRARY)

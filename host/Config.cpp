@@ -64,13 +64,12 @@ bool Config::loadLocked(const std::string& path) {
         return false;
     }
     KeyValueFile file = parseKeyValueText(text);
-    if (file.badLine != 0) {
-        engine::logWarning("%s:%d: malformed configuration line: ids and links are empty", path.c_str(),
-                           file.badLine);
-        return false;
+    // The line's text may be a secret: only where it is.
+    for (int line : file.badLines) {
+        engine::logWarning("%s:%d: malformed configuration line skipped", path.c_str(), line);
     }
     values_ = std::move(file.values);
-    return true;
+    return file.badLines.empty();
 }
 
 void Config::ensureLoaded() {

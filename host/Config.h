@@ -15,8 +15,8 @@ class Config {
 
     // Where the file is looked for: $SWINGBERRY_CONFIG, else "deploy.conf" in the package root.
     static std::string defaultPath();
-    // Replaces the current values with the file's; a missing, unreadable or malformed file leaves none
-    // (one log line) and answers false.
+    // Replaces the current values with the file's; a missing or unreadable file leaves none (one log line)
+    // and answers false. Malformed lines are skipped, each logged by its line number; they also answer false.
     bool load(const std::string& path);
     // Loads from defaultPath() unless a load already happened.
     void ensureLoaded();

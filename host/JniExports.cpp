@@ -5,13 +5,14 @@
 
 #include "host/Config.h"
 #include "host/HostBridge.h"
+#include "host/ModifiedUtf8.h"
 
 namespace {
 
 jstring answer(JNIEnv* env, jstring key, host::ConfigTable (*table)()) {
     std::string value = host::lookUp(table(), host::utf8FromJava(env, key));
     // A null result leaves the JVM's OutOfMemoryError pending for the caller.
-    return env->NewStringUTF(value.c_str());
+    return env->NewStringUTF(host::toModifiedUtf8(value).c_str());
 }
 
 }  // namespace

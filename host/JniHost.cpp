@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/HostBridge.h"
+#include "host/ModifiedUtf8.h"
 
 namespace host {
 namespace {
@@ -71,7 +72,7 @@ class Arguments {
     Arguments& operator=(const Arguments&) = delete;
 
     Arguments& text(const std::string& value) {
-        jstring converted = env_->NewStringUTF(value.c_str());
+        jstring converted = env_->NewStringUTF(toModifiedUtf8(value).c_str());
         if (!converted) {
             clearException(env_);
             complete_ = false;

@@ -33,7 +33,7 @@ TEST(Binary, BadInputEndsWithStatusTwoAndOneMessage) {
         {{"--script", dir.file("none")},
          "swingberry: --script: can not read " + dir.file("none") + " (No such file or directory)\n"},
         {{"--headless", "--script", dir.file("bad.script")},
-         "swingberry: " + dir.file("bad.script") + ":3: expected <frame> down <id> <x> <y>\n"},
+         "swingberry: " + dir.file("bad.script") + ":3: expected <frame> down <id> <x> <y>: <x> is 'ten'\n"},
         {{"--data-dir", dir.file("plainfile/d")},
          "swingberry: --data-dir: can not create directory " + dir.file("plainfile/d") + "\n"},
         {{"--headless", "--resources", dir.file("none")},

@@ -57,20 +57,20 @@ TEST(InputScript, MalformedLineNamesFileAndLine) {
         const char* message;
     };
     const Case cases[] = {
-        {"down 0 1 2", "expected <frame> down|move|up|cancel|key|accel ..."},
-        {"-1 down 0 1 2", "expected <frame> down <id> <x> <y>"},
-        {"1.5 down 0 1 2", "expected <frame> down <id> <x> <y>"},
-        {"7", "expected <frame> down|move|up|cancel|key|accel ..."},
-        {"7 jump 0 1 2", "expected <frame> down|move|up|cancel|key|accel ..."},
-        {"7 down 0 1", "expected <frame> down <id> <x> <y>"},
-        {"7 move 0 1 2 3", "expected <frame> move <id> <x> <y>"},
-        {"7 up x 1 2", "expected <frame> up <id> <x> <y>"},
-        {"7 cancel 0 nan 2", "expected <frame> cancel <id> <x> <y>"},
-        {"7 down 0 1 inf", "expected <frame> down <id> <x> <y>"},
-        {"7 key down home", "expected <frame> key down|up back"},
-        {"7 key press back", "expected <frame> key down|up back"},
-        {"7 accel 0.1", "expected <frame> accel <ax> <ay>"},
-        {"7 accel 0.1 y", "expected <frame> accel <ax> <ay>"},
+        {"down 0 1 2", "expected <frame> down|move|up|cancel|key|accel ...: '0' is no event"},
+        {"-1 down 0 1 2", "expected <frame> down <id> <x> <y>: <frame> is '-1'"},
+        {"1.5 down 0 1 2", "expected <frame> down <id> <x> <y>: <frame> is '1.5'"},
+        {"7", "expected <frame> down|move|up|cancel|key|accel ...: the event is missing"},
+        {"7 jump 0 1 2", "expected <frame> down|move|up|cancel|key|accel ...: 'jump' is no event"},
+        {"7 down 0 1", "expected <frame> down <id> <x> <y>: <y> is missing"},
+        {"7 move 0 1 2 3", "expected <frame> move <id> <x> <y>: '3' is one word too many"},
+        {"7 up x 1 2", "expected <frame> up <id> <x> <y>: <id> is 'x'"},
+        {"7 cancel 0 nan 2", "expected <frame> cancel <id> <x> <y>: <x> is 'nan'"},
+        {"7 down 0 1 inf", "expected <frame> down <id> <x> <y>: <y> is 'inf'"},
+        {"7 key down home", "expected <frame> key down|up back: back is 'home'"},
+        {"7 key press back", "expected <frame> key down|up back: down|up is 'press'"},
+        {"7 accel 0.1", "expected <frame> accel <ax> <ay>: <ay> is missing"},
+        {"7 accel 0.1 y", "expected <frame> accel <ax> <ay>: <ay> is 'y'"},
     };
     for (const Case& c : cases) {
         std::string text = std::string("# header\n0 down 0 1 1\n\n") + c.line + "\n9 up 0 1 1\n";

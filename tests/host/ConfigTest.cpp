@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "DesktopFixture.h"
 #include "host/KeyValueFile.h"
 
@@ -131,13 +134,41 @@ TEST_F(ConfigTest, AnEndlessFileCountsAsMissing) {
     }
 }
 
-TEST_F(ConfigTest, AMalformedFileIsRefusedWhole) {
-    std::string path =
-        writeFile("deploy.conf", "url_home = https://a.example\nthis line has no equals sign\n");
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(host::Config::shared().load(path));
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find(path + ":2:"), std::string::npos);
-    EXPECT_EQ(host::Config::shared().get("url_home"), "");
+// A bad line is skipped and named by its place only (its text may be a secret); the good lines count,
+// whatever their line ends and with or without a byte-order mark.
+TEST_F(ConfigTest, BadLinesAreSkippedAndEveryLineEndIsRead) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<int> badLines;
+    };
+    const Case cases[] = {
+        {"LF", "url_home = https://a.example\nsecret-without-equals\nparse_server = s\n", {2}},
+        {"CR LF", "url_home = https://a.example\r\n= secret\r\nparse_server = s\r\n", {2}},
+        {"CR", "url_home = https://a.example\rparse_server = s\r", {}},
+        {"mixed", "url_home = https://a.example\r\n\rparse_server = s", {}},
+        {"byte-order mark",
+         "\xEF\xBB\xBFurl_home = https://a.example\nsecret\nsecret\nparse_server = s\n",
+         {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = writeFile("deploy.conf", c.text);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(host::Config::shared().load(path), c.badLines.empty());
+        std::string logged = ::testing::internal::GetCapturedStderr();
+        for (int line : c.badLines) {
+            EXPECT_NE(
+                logged.find(path + ":" + std::to_string(line) + ": malformed configuration line skipped"),
+                std::string::npos)
+                << logged;
+        }
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), static_cast<long>(c.badLines.size()))
+            << logged;
+        EXPECT_EQ(logged.find("secret"), std::string::npos) << logged;
+        EXPECT_EQ(host::Config::shared().get("url_home"), "https://a.example");
+        EXPECT_EQ(host::Config::shared().get("parse_server"), "s");
+    }
 }
 
 // Links are traced by their key; neither a configured value nor an address shows up in a trace or log line.

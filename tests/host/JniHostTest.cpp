@@ -135,4 +135,15 @@ TEST_F(JniHostTest, CallsLeaveNoLocalReferencesBehind) {
 
 }  // namespace
 
+namespace {
+
+// Strings reach the VM in its modified UTF-8: a character beyond U+FFFF arrives as its two surrogates
+// (read back here as modified UTF-8 again), and bytes that are no UTF-8 as U+FFFD instead of an abort.
+TEST_F(JniHostTest, AnyTextReachesJavaAsValidCharacters) {
+    host::trackScreenJNI("\xF0\x9F\x98\x80", "bad\xFF\xC0\xAF");
+    EXPECT_EQ(takeCalls(), "trackScreen(\xED\xA0\xBD\xED\xB8\x80|bad\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD)\n");
+}
+
+}  // namespace
+
 #endif
