@@ -65,4 +65,36 @@ TEST(LevelEditorFlow, MakeVerifyShareImportAndPass) {
     EXPECT_EQ(rewards.back().number("collected"), 2);
 }
 
+// Editing by touch: properties of the selected object, delete, undo and redo, the background, and a
+// verify cancelled before the solver answers.
+TEST(LevelEditorFlow, EditsUndoesAndCancelsAVerify) {
+    TempDir dir;
+    dir.write("edit.script",
+              "2 down 1 90 240\n3 move 1 320 790\n4 up 1 320 790\n"  // an anchor
+              "6 down 1 44 240\n7 move 1 320 700\n8 up 1 320 700\n"  // a hero
+              "10 down 1 320 790\n11 up 1 320 790\n"                 // choose the anchor
+              "12 down 2 48 683\n13 up 2 48 683\n"                   // Kind: an arrow to the left
+              "14 down 2 592 799\n15 up 2 592 799\n"                 // Seg+: 22 segments
+              "16 down 1 320 700\n17 up 1 320 700\n"                 // choose the hero
+              "18 down 2 48 799\n19 up 2 48 799\n"                   // Delete
+              "20 down 2 48 915\n21 up 2 48 915\n"                   // Undo: the hero is back
+              "22 down 2 48 857\n23 up 2 48 857\n"                   // Redo: gone again
+              "24 down 2 48 915\n25 up 2 48 915\n"                   // Undo
+              "26 down 2 592 683\n27 up 2 592 683\n"                 // background 2
+              "28 down 2 160 36\n29 up 2 160 36\n"                   // Save
+              "30 down 2 266 36\n31 up 2 266 36\n"                   // Verify
+              "33 down 2 266 36\n34 up 2 266 36\n");                 // Cancel
+    const GameRun run = runGame(dir, {"--headless", "--screen", "editor", "--frames", "40", "--script",
+                                      dir.file("edit.script"), "--data-dir", dir.file("data")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("data/levels/level1.level"),
+              "swingberry-level 1\n"
+              "addSteady 0.5 0.77 kind 2\n"
+              "ropeSegmentCount 1 22\n"
+              "addRole 0.5 0.64\n"
+              "background 2\n");
+    EXPECT_NE(run.err.find("editor: verifying cancelled"), std::string::npos) << run.err;
+    EXPECT_EQ(dir.read("data/levels/level1.solution"), "");
+}
+
 }  // namespace
