@@ -3,6 +3,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Device.h"
 #include "engine/EventDispatcher.h"
+#include "engine/GlyphCache.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -54,6 +55,7 @@ void Director::reset() {
     scheduler_->unscheduleAll();
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
+    GlyphCache::getInstance()->clear();
     Device::setAccelerometerEnabled(false);
     paused_ = false;
     animating_ = true;

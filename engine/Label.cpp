@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/GlyphCache.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -16,6 +17,18 @@ int toPixels(float units, float scale) {
 
 uint8_t tinted(uint8_t value, uint8_t tint) {
     return static_cast<uint8_t>(value * tint / 255);
+}
+
+// The texture's pixels with their top-left corner at (left, top).
+void addTextQuad(Renderer* renderer, Texture2D* texture, float left, float top, const Color4B& color,
+                 const AffineTransform& nodeToWorld) {
+    Size size = texture->getContentSize();
+    V3F_C4B_T2F_Quad quad;
+    quad.tl = {{left, top, 0}, color, {0, 0}};
+    quad.bl = {{left, top - size.height, 0}, color, {0, 1}};
+    quad.tr = {{left + size.width, top, 0}, color, {1, 0}};
+    quad.br = {{left + size.width, top - size.height, 0}, color, {1, 1}};
+    renderer->addQuad(texture, BlendFunc::ALPHA_PREMULTIPLIED, quad, nodeToWorld);
 }
 
 }  // namespace
@@ -96,6 +109,11 @@ void Label::rasterise() {
     request.boxHeight = toPixels(dimensions_.height, scale);
     request.hAlignment = hAlignment_;
     request.vAlignment = vAlignment_;
+    glyphs_.clear();
+    if (drawnFromGlyphs()) {
+        layOutGlyphs(request, scale);
+        return;
+    }
     SurfacePtr surface =
         fontPath_.empty() ? nullptr : LabelRasterizer::getInstance()->render(request, &lineCount_);
     texture_ = surface ? Texture2D::createWithSurface(surface.release(), scale) : nullptr;
@@ -104,20 +122,52 @@ void Label::rasterise() {
                         dimensions_.height > 0 ? dimensions_.height : textSize.height));
 }
 
+void Label::useGlyphCache(const std::string& alsoCache) {
+    glyphCached_ = true;
+    float scale = framePixelScale();
+    int pixelSize = toPixels(fontSize_, scale);
+    if (!fontPath_.empty()) {
+        for (uint32_t point : codePointsOf(alsoCache))
+            GlyphCache::getInstance()->glyph(fontPath_, pixelSize, point, scale);
+    }
+    rasterise();
+}
+
+bool Label::drawnFromGlyphs() const {
+    return glyphCached_ && !fontPath_.empty() && dimensions_ == Size::ZERO &&
+           text_.find('\n') == std::string::npos;
+}
+
+// Each glyph where the whole line puts it: a line ending in that glyph ends at its right edge, so its
+// texture (the glyph as a line of its own) starts that line's width minus its own before. Measuring
+// lines rasterises nothing.
+void Label::layOutGlyphs(const TextLayoutRequest& request, float scale) {
+    texture_ = nullptr;
+    LabelRasterizer* rasterizer = LabelRasterizer::getInstance();
+    size_t end = 0;
+    for (uint32_t point : codePointsOf(text_)) {
+        end += utf8Length(point);
+        const RefPtr<Texture2D>& glyph =
+            GlyphCache::getInstance()->glyph(fontPath_, request.pixelSize, point, scale);
+        if (!glyph) continue;
+        int right = rasterizer->lineWidth(fontPath_, request.pixelSize, text_.substr(0, end));
+        glyphs_.push_back({glyph, float(right - glyph->getPixelsWide()) / scale});
+    }
+    lineCount_ = text_.empty() ? 0 : 1;
+    float width = float(rasterizer->lineWidth(fontPath_, request.pixelSize, text_)) / scale;
+    float height = text_.empty() ? 0 : float(rasterizer->lineHeight(fontPath_, request.pixelSize)) / scale;
+    setContentSize(Size(width, height));
+}
+
 void Label::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     if (framePixelScale() != rasterScale_) rasterise();
-    if (!texture_) return;
-    Size size = texture_->getContentSize();
-    float top = getContentSize().height;
     const Color3B& tint = getDisplayedColor();
     Color4B color(tinted(textColor_.r, tint.r), tinted(textColor_.g, tint.g), tinted(textColor_.b, tint.b),
                   tinted(textColor_.a, getDisplayedOpacity()));
-    V3F_C4B_T2F_Quad quad;
-    quad.tl = {{0, top, 0}, color, {0, 0}};
-    quad.bl = {{0, top - size.height, 0}, color, {0, 1}};
-    quad.tr = {{size.width, top, 0}, color, {1, 0}};
-    quad.br = {{size.width, top - size.height, 0}, color, {1, 1}};
-    renderer->addQuad(texture_.get(), BlendFunc::ALPHA_PREMULTIPLIED, quad, nodeToWorld);
+    float top = getContentSize().height;
+    for (const PlacedGlyph& glyph : glyphs_)
+        addTextQuad(renderer, glyph.texture.get(), glyph.x, top, color, nodeToWorld);
+    if (texture_) addTextQuad(renderer, texture_.get(), 0, top, color, nodeToWorld);
 }
 
 }  // namespace engine

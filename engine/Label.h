@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/LabelRasterizer.h"
 #include "engine/Node.h"
@@ -43,14 +44,25 @@ class Label : public Node {
     void setTextColor(const Color4B& color) { textColor_ = color; }
     const Color4B& getTextColor() const { return textColor_; }
     int getStringNumLines() const { return lineCount_; }
+    // Draws single-line text from glyphs rasterised once per font and size, so that changing it (a score
+    // shown four times a second) rasterises nothing; the glyphs of `alsoCache` are made now. Text with
+    // several lines or a box is still rasterised whole.
+    void useGlyphCache(const std::string& alsoCache);
+    bool usesGlyphCache() const { return glyphCached_; }
 
     // The rasterised text (nullptr for empty text or a missing font).
     Texture2D* getTexture() const { return texture_.get(); }
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
   private:
+    struct PlacedGlyph {
+        RefPtr<Texture2D> texture;
+        float x;  // the texture's left edge, design units
+    };
     static float framePixelScale();
     void rasterise();
+    bool drawnFromGlyphs() const;
+    void layOutGlyphs(const TextLayoutRequest& request, float scale);
 
     std::string text_;
     std::string fontFile_;
@@ -63,6 +75,8 @@ class Label : public Node {
     RefPtr<Texture2D> texture_;
     float rasterScale_ = 0;
     int lineCount_ = 0;
+    bool glyphCached_ = false;
+    std::vector<PlacedGlyph> glyphs_;
 };
 
 }  // namespace engine

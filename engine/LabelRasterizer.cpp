@@ -91,6 +91,20 @@ int LabelRasterizer::lineHeight(const std::string& fontPath, int pixelSize) {
     return opened ? TTF_FontLineSkip(opened) : 0;
 }
 
+int LabelRasterizer::lineWidth(const std::string& fontPath, int pixelSize, const std::string& text) {
+    TTF_Font* opened = font(fontPath, pixelSize);
+    return opened ? textWidth(opened, text) : 0;
+}
+
+SurfacePtr LabelRasterizer::renderGlyph(const std::string& fontPath, int pixelSize, uint32_t codePoint) {
+    TTF_Font* opened = font(fontPath, pixelSize);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (!opened || TTF_GlyphMetrics32(opened, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
+        return nullptr;
+    if (maxX <= minX) return nullptr;
+    return SurfacePtr(TTF_RenderGlyph32_Blended(opened, codePoint, SDL_Color{255, 255, 255, 255}));
+}
+
 std::vector<std::string> LabelRasterizer::wrap(TTF_Font* font, const std::string& paragraph, int boxWidth) {
     if (boxWidth <= 0) return {paragraph};
     std::vector<std::string> lines;

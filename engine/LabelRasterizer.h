@@ -41,6 +41,10 @@ class LabelRasterizer {
     std::vector<std::string> layoutLines(const TextLayoutRequest& request);
     // One line's height for the font; 0 when it cannot be opened.
     int lineHeight(const std::string& fontPath, int pixelSize);
+    // The width in pixels one line of text takes (measured, not rasterised); 0 when it cannot be opened.
+    int lineWidth(const std::string& fontPath, int pixelSize, const std::string& text);
+    // One glyph as a line of that glyph alone draws it; nullptr for a glyph without pixels.
+    SurfacePtr renderGlyph(const std::string& fontPath, int pixelSize, uint32_t codePoint);
 
   private:
     struct OpenFont;

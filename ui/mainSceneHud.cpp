@@ -20,6 +20,7 @@ constexpr int SKIP_CAPTION_SIZE = 24;
 constexpr uint8_t SPENT_BUTTON_OPACITY = 90;
 const engine::Color3B STATUS_COLOR(252, 122, 36);
 const engine::Color3B CHINESE_NUMBER_COLOR(229, 149, 90);
+constexpr const char* SCORE_DIGITS = "0123456789";
 
 bool playingLevelFile() {
     return !GameManager::sharedGameManager()->levelFile.empty();
@@ -92,6 +93,8 @@ void mainSceneHud::showStatusLine(float homeHeight) {
     statusLabel = engine::Label::createWithTTF(statusText(), FONT, infoFontSize());
     statusLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
     statusLabel->setColor(STATUS_COLOR);
+    // Redrawn four times a second: from glyphs made once, never rasterised in a frame of play.
+    statusLabel->useGlyphCache(SCORE_DIGITS);
     statusLabel->setPosition(0.5f * win.width - 0.5f * statusLabel->getContentSize().width,
                              0.5f * homeHeight);
     addChild(statusLabel);
@@ -118,6 +121,7 @@ void mainSceneHud::showChineseStatus(float homeHeight) {
         statusSprite->addChild(label);
         statusLabel = label;
     }
+    statusLabel->useGlyphCache(SCORE_DIGITS);
 }
 
 void mainSceneHud::showSkipButton() {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "WidgetFixture.h"
+#include "engine/GlyphCache.h"
 
 using namespace engine;
 
@@ -112,6 +113,41 @@ TEST_F(LabelTest, ColourTintsTheGlyphsWithoutRasterisingAgain) {
     label->setString("WW");
     EXPECT_NE(label->getTexture(), nullptr);
     EXPECT_LT(label->getContentSize().width, 150);
+}
+
+// A label drawn from cached glyphs looks as the same text rasterised whole (within a pixel), takes the same
+// room, and changing its digits makes no new glyph; text of two lines is rasterised whole.
+TEST_F(LabelTest, GlyphCachedTextLooksAsTheTextRasterisedWhole) {
+    addBlackBackdrop();
+    for (const char* text : {"BEST:0 LEVEL:7 SCORE:996", "Swingberry 48", "AVAWAY To"}) {
+        SCOPED_TRACE(text);
+        Label* whole = addLabel(text, 30);
+        Pixels wholeFrame = capture();
+        Size wholeSize = whole->getContentSize();
+        whole->removeFromParent();
+        Label* glyphs = addLabel(text, 30);
+        glyphs->useGlyphCache("0123456789");
+        EXPECT_EQ(glyphs->getTexture(), nullptr);
+        EXPECT_EQ(glyphs->getContentSize(), wholeSize);
+        Pixels glyphFrame = capture();
+        ASSERT_TRUE(wholeFrame && glyphFrame);
+        Rect area = glyphs->getBoundingBox();
+        Ink a = inkIn(wholeFrame.get(), area), b = inkIn(glyphFrame.get(), area);
+        EXPECT_GT(a.count, 200);
+        // Glyphs blended one by one come out a shade fuller at their edges; the places are the line's.
+        EXPECT_NEAR(b.count, a.count, 0.1 * a.count);
+        EXPECT_NEAR(b.centreX, a.centreX, 1.0);
+        EXPECT_NEAR(b.centreY, a.centreY, 0.5);
+        glyphs->removeFromParent();
+    }
+    Label* score = addLabel("SCORE:1000", 30);
+    score->useGlyphCache("0123456789");
+    const size_t made = GlyphCache::getInstance()->size();
+    for (int value = 999; value > 900; --value) score->setString("SCORE:" + std::to_string(value));
+    EXPECT_EQ(GlyphCache::getInstance()->size(), made);
+    score->setString("SCORE\n900");
+    EXPECT_NE(score->getTexture(), nullptr);
+    EXPECT_EQ(score->getStringNumLines(), 2);
 }
 
 TEST_F(LabelTest, TextIsRasterisedAtTheFramePixelScale) {

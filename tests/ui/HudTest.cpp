@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/Application.h"
+#include "engine/GlyphCache.h"
 #include "levels/mainSceneHint.h"
 #include "scene/mainSceneLayer.h"
 #include "ui/ZoomButton.h"
@@ -103,6 +104,24 @@ TEST_F(HudTest, StatusLineShowsBestLevelAndScore) {
     mainSceneHud* hud = runningLayer<mainSceneHud>("mainSceneHud");
     seconds(0.25f);
     EXPECT_EQ(hud->statusLabel->getString(), "BEST:640 LEVEL:7 SCORE:999");
+}
+
+// The score line is redrawn four times a second from glyphs made when the HUD is built: no update
+// rasterises text, in either language.
+TEST_F(HudTest, ScoreUpdatesRasteriseNoText) {
+    for (engine::LanguageType language : {engine::LanguageType::ENGLISH, engine::LanguageType::CHINESE}) {
+        DeviceLanguage device(language);
+        mainSceneHud* hud = hudAlone(7);
+        engine::Label* status = hud->statusLabel;
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(status->usesGlyphCache());
+        const size_t glyphsMade = engine::GlyphCache::getInstance()->size();
+        const std::string before = status->getString();
+        seconds(10);
+        EXPECT_NE(status->getString(), before);
+        EXPECT_EQ(status->getTexture(), nullptr);
+        EXPECT_EQ(engine::GlyphCache::getInstance()->size(), glyphsMade);
+    }
 }
 
 // In Chinese the words are a picture and only the numbers are labels; the score label is the one refreshed.
