@@ -43,24 +43,26 @@ void EventDispatcher::addListener(EventListener* listener) {
     listeners_.push_back(listener);
 }
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+bool EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->registered_) {
         logWarning("EventDispatcher: a listener needs a node and can be added once");
-        return;
+        return false;
     }
     listener->node_ = node;
     listener->fixedPriority_ = 0;
     addListener(listener);
+    return true;
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+bool EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
     if (!listener || priority == 0 || listener->registered_) {
         logWarning("EventDispatcher: a fixed priority is not 0 and a listener can be added once");
-        return;
+        return false;
     }
     listener->node_ = nullptr;
     listener->fixedPriority_ = priority;
     addListener(listener);
+    return true;
 }
 
 void EventDispatcher::removeListenerAt(std::size_t index) {
@@ -267,5 +269,11 @@ void EventDispatcher::cancelAllTouches() {
     for (const auto& entry : touches_) down.emplace_back(entry.first, entry.second->getLocation());
     for (const auto& touch : down) dispatchTouch(TouchPhase::CANCELLED, touch.first, touch.second);
 }
+
+namespace detail {
+void removeRegisteredListener(EventDispatcher* dispatcher, EventListener* listener) {
+    dispatcher->removeEventListener(listener);
+}
+}  // namespace detail
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/EventListenerAcceleration.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
+#include "engine/ListenerRegistration.h"
 #include "engine/Touch.h"
 #include "engine/Types.h"
 
@@ -21,9 +22,22 @@ class EventDispatcher {
   public:
     ~EventDispatcher();
 
-    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // Whether the listener was added; it stays until removed (a scene-graph one at the latest with its node).
+    bool addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     // priority must not be 0.
-    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    bool addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    // The same, held by a registration that takes the listener off when it goes; empty when the listener
+    // cannot be added.
+    template <class T>
+    ListenerRegistration<T> listenWithSceneGraphPriority(T* listener, Node* node) {
+        if (!addEventListenerWithSceneGraphPriority(listener, node)) return {};
+        return {this, listener};
+    }
+    template <class T>
+    ListenerRegistration<T> listenWithFixedPriority(T* listener, int priority) {
+        if (!addEventListenerWithFixedPriority(listener, priority)) return {};
+        return {this, listener};
+    }
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
     void removeAllEventListeners();

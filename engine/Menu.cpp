@@ -14,10 +14,6 @@ Menu::Menu() {
     setCascadeColorEnabled(true);
 }
 
-Menu::~Menu() {
-    if (listener_) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
-}
-
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     Size win = Director::getInstance()->getWinSize();
     setPosition(win.width / 2, win.height / 2);
@@ -34,13 +30,13 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
 
 void Menu::onEnter() {
     Node::onEnter();
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(),
-                                                                                          this);
+    registration_ =
+        Director::getInstance()->getEventDispatcher()->listenWithSceneGraphPriority(listener_.get(), this);
 }
 
 void Menu::onExit() {
     if (tracking_) onTouchEnded(false);
-    Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+    registration_.reset();
     Node::onExit();
 }
 

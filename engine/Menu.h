@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/EventListenerTouch.h"
+#include "engine/ListenerRegistration.h"
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
 
@@ -21,7 +22,6 @@ class Menu : public Node {
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     static Menu* createWithItem(MenuItem* item) { return createWithArray(menuItemList(item)); }
     Menu();
-    ~Menu() override;
     bool initWithArray(const std::vector<MenuItem*>& items);
 
     // Items in a column (row) centred on the menu's position, in child order, `padding` apart.
@@ -47,6 +47,8 @@ class Menu : public Node {
     std::vector<MenuItem*> items();
 
     RefPtr<EventListener> listener_;
+    // While the menu is on the running scene.
+    ListenerRegistration<> registration_;
     RefPtr<MenuItem> selectedItem_;
     bool tracking_ = false;
     bool enabled_ = true;

@@ -34,10 +34,6 @@ mainSceneLayer::mainSceneLayer() = default;
 
 mainSceneLayer::~mainSceneLayer() {
     engine::logDebug("mainSceneLayer dealloc");
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (engine::EventListener* listener : {touchListener.get(), keyListener.get(), accelListener.get()}) {
-        if (listener) dispatcher->removeEventListener(listener);
-    }
     world.reset();
     destructionListener.reset();
     contactListener.reset();
@@ -99,20 +95,17 @@ void mainSceneLayer::registerListeners() {
     touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { touchMoved(t, e); };
     touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { touchEnded(t, e); };
     touches->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { touchCancelled(t, e); };
-    dispatcher->addEventListenerWithFixedPriority(touches, LISTENER_PRIORITY);
-    touchListener = touches;
+    touchListener = dispatcher->listenWithFixedPriority(touches, LISTENER_PRIORITY);
 
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyPressed = [](engine::KeyCode, engine::Event*) {};
     keys->onKeyReleased = [](engine::KeyCode, engine::Event*) {};
-    dispatcher->addEventListenerWithFixedPriority(keys, LISTENER_PRIORITY);
-    keyListener = keys;
+    keyListener = dispatcher->listenWithFixedPriority(keys, LISTENER_PRIORITY);
 
     engine::Device::setAccelerometerEnabled(true);
     auto* accel = engine::EventListenerAcceleration::create(
         [this](engine::Acceleration* reading, engine::Event*) { tilt(reading->x, reading->y); });
-    dispatcher->addEventListenerWithSceneGraphPriority(accel, this);
-    accelListener = accel;
+    accelListener = dispatcher->listenWithSceneGraphPriority(accel, this);
 }
 
 void mainSceneLayer::createLevel() {

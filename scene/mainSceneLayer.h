@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Animation.h"
-#include "engine/EventListener.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "scene/Box2DSprite.h"
@@ -191,9 +191,9 @@ class mainSceneLayer : public engine::Layer {
     engine::Sprite* helpDragPath = nullptr;
     engine::Sprite* helpTiltImage = nullptr;
     std::unique_ptr<GLESDebugDraw> debugDraw;
-    engine::RefPtr<engine::EventListener> touchListener;
-    engine::RefPtr<engine::EventListener> keyListener;
-    engine::RefPtr<engine::EventListener> accelListener;
+    engine::ListenerRegistration<engine::EventListenerTouchOneByOne> touchListener;
+    engine::ListenerRegistration<engine::EventListenerKeyboard> keyListener;
+    engine::ListenerRegistration<engine::EventListenerAcceleration> accelListener;
     // How the level ended, once levelOver is set.
     Outcome outcome = Outcome::Playing;
     // Told of each placement while set; not owned.

@@ -48,10 +48,6 @@ std::string AboutLayer::versionLine() {
     return "Version " + version + "-" + GameManager::getVendorCh();
 }
 
-AboutLayer::~AboutLayer() {
-    removeScreenListeners({touchListener.get(), keyListener.get()});
-}
-
 bool AboutLayer::init() {
     if (!Layer::init()) return false;
     setName("AboutLayer");

@@ -5,6 +5,7 @@
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/Layer.h"
+#include "engine/ListenerRegistration.h"
 #include "engine/Scene.h"
 
 class ZoomButton;
@@ -18,7 +19,6 @@ class AboutLayer : public engine::Layer {
 
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(AboutLayer);
-    ~AboutLayer() override;
     bool init() override;
 
     // Portrait and landscape layouts.
@@ -41,8 +41,8 @@ class AboutLayer : public engine::Layer {
     // "Version <version>-<vendor letter>".
     static std::string versionLine();
 
-    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
-    engine::RefPtr<engine::EventListenerKeyboard> keyListener;
+    engine::ListenerRegistration<engine::EventListenerTouchOneByOne> touchListener;
+    engine::ListenerRegistration<engine::EventListenerKeyboard> keyListener;
 
   private:
     // Where the two layouts differ: the column's spacing as fractions of the window's width and of the share

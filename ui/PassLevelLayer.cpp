@@ -62,7 +62,6 @@ engine::Scene* PassLevelLayer::scene() {
 
 PassLevelLayer::~PassLevelLayer() {
     engine::logDebug("PassLevelLayer dealloc");
-    removeScreenListeners({keyListener.get()});
 }
 
 bool PassLevelLayer::init() {

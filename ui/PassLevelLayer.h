@@ -2,6 +2,7 @@
 
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Layer.h"
+#include "engine/ListenerRegistration.h"
 
 namespace engine {
 class Scene;
@@ -32,5 +33,5 @@ class PassLevelLayer : public engine::Layer {
     void listenForBackKey();
     void showScore(const char* image, float y, int score);
 
-    engine::RefPtr<engine::EventListenerKeyboard> keyListener;
+    engine::ListenerRegistration<engine::EventListenerKeyboard> keyListener;
 };

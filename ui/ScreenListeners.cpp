@@ -2,25 +2,17 @@
 
 #include <utility>
 
-engine::RefPtr<engine::EventListenerKeyboard> addKeyListener(KeyHandler pressed, KeyHandler released,
-                                                             int priority) {
-    engine::RefPtr<engine::EventListenerKeyboard> listener = engine::EventListenerKeyboard::create();
+engine::ListenerRegistration<engine::EventListenerKeyboard> addKeyListener(KeyHandler pressed,
+                                                                           KeyHandler released,
+                                                                           int priority) {
+    engine::EventListenerKeyboard* listener = engine::EventListenerKeyboard::create();
     listener->onKeyPressed = std::move(pressed);
     listener->onKeyReleased = std::move(released);
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener.get(),
-                                                                                             priority);
-    return listener;
+    return engine::Director::getInstance()->getEventDispatcher()->listenWithFixedPriority(listener, priority);
 }
 
-engine::RefPtr<engine::EventListenerKeyboard> addKeyReleaseListener(
+engine::ListenerRegistration<engine::EventListenerKeyboard> addKeyReleaseListener(
     const std::function<void(engine::KeyCode)>& released, int priority) {
     return addKeyListener(
         nullptr, [released](engine::KeyCode key, engine::Event*) { released(key); }, priority);
-}
-
-void removeScreenListeners(std::initializer_list<engine::EventListener*> listeners) {
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (engine::EventListener* listener : listeners) {
-        if (listener) dispatcher->removeEventListener(listener);
-    }
 }

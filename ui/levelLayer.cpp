@@ -37,10 +37,6 @@ engine::Scene* levelLayer::scene() {
     return sceneWithScreen<levelLayer>();
 }
 
-levelLayer::~levelLayer() {
-    removeScreenListeners({touchListener.get(), keyListener.get()});
-}
-
 bool levelLayer::init() {
     if (!Layer::init()) return false;
     setName("levelLayer");

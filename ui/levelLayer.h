@@ -5,6 +5,7 @@
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/Layer.h"
+#include "engine/ListenerRegistration.h"
 #include "engine/ParallaxNode.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -25,7 +26,6 @@ class levelLayer : public engine::Layer {
 
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(levelLayer);
-    ~levelLayer() override;
     bool init() override;
 
     void addAllChapters();
@@ -47,8 +47,8 @@ class levelLayer : public engine::Layer {
     // The chapter whose small dot shows (the last one when several do); 0 when none does.
     int currentChapter() const;
 
-    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
-    engine::RefPtr<engine::EventListenerKeyboard> keyListener;
+    engine::ListenerRegistration<engine::EventListenerTouchOneByOne> touchListener;
+    engine::ListenerRegistration<engine::EventListenerKeyboard> keyListener;
     engine::Vec2 lastTouch{-1, -1};
     std::array<float, CHAPTER_COUNT> pageOffsets{};
     engine::ParallaxNode* parallax = nullptr;

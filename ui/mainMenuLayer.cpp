@@ -51,7 +51,6 @@ engine::Scene* mainMenuLayer::scene() {
 
 mainMenuLayer::~mainMenuLayer() {
     world.reset();
-    removeScreenListeners({keyListener.get()});
 }
 
 bool mainMenuLayer::init() {

@@ -7,6 +7,7 @@
 #include "engine/Animation.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Layer.h"
+#include "engine/ListenerRegistration.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 
@@ -76,7 +77,7 @@ class mainMenuLayer : public engine::Layer {
     ZoomButton* shopButton = nullptr;
     ZoomButton* shareButton = nullptr;
     engine::Sprite* titleSprite = nullptr;
-    engine::RefPtr<engine::EventListenerKeyboard> keyListener;
+    engine::ListenerRegistration<engine::EventListenerKeyboard> keyListener;
 
   private:
     using Action = void (mainMenuLayer::*)(engine::Ref*);

@@ -50,7 +50,6 @@ engine::Scene* shopLayer::scene() {
 
 shopLayer::~shopLayer() {
     world.reset();
-    removeScreenListeners({keyListener.get()});
 }
 
 bool shopLayer::init() {

@@ -7,6 +7,7 @@
 #include "engine/Animation.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Layer.h"
+#include "engine/ListenerRegistration.h"
 #include "engine/ParallaxNode.h"
 #include "engine/Sprite.h"
 
@@ -72,7 +73,7 @@ class shopLayer : public engine::Layer {
     Box2DSprite* role = nullptr;
     engine::RefPtr<engine::Animation> roleAnimation;
     engine::Sprite* dressMarker = nullptr;
-    engine::RefPtr<engine::EventListenerKeyboard> keyListener;
+    engine::ListenerRegistration<engine::EventListenerKeyboard> keyListener;
 
   private:
     using Action = void (shopLayer::*)(engine::Ref*);

@@ -63,10 +63,6 @@ void splashLayer::resetTapsForNewLaunch() {
     splashTaps = 0;
 }
 
-splashLayer::~splashLayer() {
-    removeScreenListeners({touchListener.get()});
-}
-
 bool splashLayer::init() {
     if (!initWithColor(BACKGROUND)) return false;
     setName("splashLayer");

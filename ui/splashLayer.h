@@ -2,6 +2,7 @@
 
 #include "engine/EventListenerTouch.h"
 #include "engine/Layer.h"
+#include "engine/ListenerRegistration.h"
 #include "engine/Scene.h"
 
 // The first scene: the splash picture, the privacy link and the version. It applies the stored sound switch
@@ -16,7 +17,6 @@ class splashLayer : public engine::LayerColor {
 
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(splashLayer);
-    ~splashLayer() override;
     bool init() override;
 
     // Every 3 s: leaves for the main menu once the host allows it (query 51).
@@ -34,7 +34,7 @@ class splashLayer : public engine::LayerColor {
     static void resetTapsForNewLaunch();
 
     bool tapped = false;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+    engine::ListenerRegistration<engine::EventListenerTouchOneByOne> touchListener;
 
   private:
     void addPictures();

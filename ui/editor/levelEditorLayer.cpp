@@ -39,10 +39,6 @@ engine::Scene* levelEditorLayer::scene() {
     return sceneWithScreen<levelEditorLayer>();
 }
 
-levelEditorLayer::~levelEditorLayer() {
-    removeScreenListeners({touchListener_.get()});
-}
-
 bool levelEditorLayer::init() {
     if (!engine::Layer::init()) return false;
     setName("levelEditorLayer");

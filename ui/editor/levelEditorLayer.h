@@ -8,6 +8,7 @@
 #include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/ListenerRegistration.h"
 #include "engine/MenuItemLabel.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -31,7 +32,6 @@ class levelEditorLayer : public engine::Layer {
 
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(levelEditorLayer)
-    ~levelEditorLayer() override;
     bool init() override;
     void update(float dt) override;
 
@@ -104,5 +104,5 @@ class levelEditorLayer : public engine::Layer {
     bool ropeTool_ = false;
     int budgetSeconds_ = 30;
     std::unique_ptr<SolverRun> solver_;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
+    engine::ListenerRegistration<engine::EventListenerTouchOneByOne> touchListener_;
 };

@@ -49,10 +49,6 @@ engine::Scene* yourLevelsLayer::scene() {
     return sceneWithScreen<yourLevelsLayer>();
 }
 
-yourLevelsLayer::~yourLevelsLayer() {
-    removeScreenListeners({keyListener_.get()});
-}
-
 bool yourLevelsLayer::init() {
     if (!engine::Layer::init()) return false;
     setName("yourLevelsLayer");

@@ -5,6 +5,7 @@
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/ListenerRegistration.h"
 #include "engine/Scene.h"
 
 // "Your levels": the levels of the data directory's levels/ folder, each to play or to edit (a proven one
@@ -13,7 +14,6 @@ class yourLevelsLayer : public engine::Layer {
   public:
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(yourLevelsLayer)
-    ~yourLevelsLayer() override;
     bool init() override;
 
   private:
@@ -21,5 +21,5 @@ class yourLevelsLayer : public engine::Layer {
     void actionImport();
 
     engine::Label* message_ = nullptr;
-    engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
+    engine::ListenerRegistration<engine::EventListenerKeyboard> keyListener_;
 };
