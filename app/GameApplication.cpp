@@ -16,10 +16,21 @@ const GameApplication::Resource GameApplication::largeResource = {engine::Size(1
 const engine::Size GameApplication::designResolutionSize = engine::Size(640, 960);
 
 namespace {
+const char* const GAME_NAME = "swingberry";
 const char* const VIEW_NAME = "MainView";
 const char* const ICON = "icons/Icon-60@3x.png";
 constexpr float GLOBAL_TIMER_SECONDS = 5.0f;
 }  // namespace
+
+GameApplication::GameApplication() {
+    introduceToEngine();
+    setViewName(VIEW_NAME);
+}
+
+void GameApplication::introduceToEngine() {
+    engine::FileUtils::getInstance()->setApplicationName(GAME_NAME);
+    engine::Director::getInstance()->setDesignSize(designResolutionSize);
+}
 
 const GameApplication::Resource& GameApplication::chooseResource(const engine::Size& frameSize) {
     return frameSize.height > smallResource.size.height ? mediumResource : smallResource;

@@ -23,6 +23,12 @@ class GameApplication : public engine::Application {
     static const Resource largeResource;
     static const engine::Size designResolutionSize;
 
+    // Tells the engine which game it runs.
+    GameApplication();
+    // The game's name (naming its writable directory) and design resolution, for the engine's own views and
+    // files; what a new application does, and all a headless engine without one needs.
+    static void introduceToEngine();
+
     // The small set up to its own height of 480 pixels, the medium set above.
     static const Resource& chooseResource(const engine::Size& frameSize);
     static float contentScaleFactorFor(const Resource& resource);

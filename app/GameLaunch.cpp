@@ -141,8 +141,9 @@ bool GameSession::start(const CommandLineOptions& options) {
         return refuse("--frame-stats: can not write " + options.frameStatsPath);
     }
 
-    application_.setCurrentLanguage(options.language == "zh" ? engine::LanguageType::CHINESE
-                                                             : engine::LanguageType::ENGLISH);
+    // The game's two languages: --lang allows "en" and "zh" only.
+    application_.setCurrentLanguage(
+        engine::languageFromCode(options.language, engine::LanguageType::ENGLISH));
     application_.setFirstScene([options, firstScene] {
         setUpServices(options);
         return firstScene();

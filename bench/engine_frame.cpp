@@ -101,6 +101,7 @@ std::string fontPath() {
 // The screen, built once and drawn both ways.
 struct Frame {
     Frame() {
+        director->setDesignSize(Size(kWidth, kHeight));
         director->initHeadless(kWidth, kHeight);
         sdl = director->getOpenGLView()->getRenderer();
         toPixels = director->getOpenGLView()->getDesignToPixels();

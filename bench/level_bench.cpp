@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApplication.h"
 #include "app/GameManager.h"
 #include "app/ResourceRoot.h"
 #include "audio/AudioManager.h"
@@ -132,6 +133,7 @@ void prepareGame(const std::string& writable) {
     files->setSearchPaths({"ipad"});
     files->setWritablePath(writable);
     AudioManager::setOutput(AudioOutput::Loopback);
+    GameApplication::introduceToEngine();
     engine::Director::getInstance()->initHeadless(640, 960);
     host::useDesktopHost(true);
     GameManager::sharedGameManager()->resetToLaunchState();

@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 Application* currentApplication = nullptr;
-constexpr int kHeadlessWidth = 640;
-constexpr int kHeadlessHeight = 960;
 // Room for the window's title bar and borders.
 constexpr int kWindowDecoration = 64;
 }  // namespace
@@ -32,24 +30,32 @@ Application* Application::getInstance() {
     return currentApplication;
 }
 
-void Application::chooseFrameSize() {
+bool Application::chooseFrameSize() {
     if (options_.windowWidth > 0 && options_.windowHeight > 0) {
         frameWidth_ = options_.windowWidth;
         frameHeight_ = options_.windowHeight;
-        return;
+        return true;
     }
-    frameWidth_ = kHeadlessWidth;
-    frameHeight_ = kHeadlessHeight;
+    Director* director = Director::getInstance();
+    if (!director->hasDesignSize()) {
+        logError("Application: no window size and no design size to take it from");
+        return false;
+    }
+    const int designWidth = int(director->getDesignSize().width);
+    const int designHeight = int(director->getDesignSize().height);
+    frameWidth_ = designWidth;
+    frameHeight_ = designHeight;
     SDL_Rect usable;
     if (options_.headless || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
         SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        return;
+        return true;
     }
-    // The largest 2:3 portrait frame that fits the screen.
-    int height = std::max(usable.h - kWindowDecoration, 3);
-    int width = std::min(usable.w, height * 2 / 3);
+    // The largest frame of the design's shape that fits the screen.
+    int height = std::max(usable.h - kWindowDecoration, 1);
+    int width = std::max(std::min(usable.w, height * designWidth / designHeight), 1);
     frameWidth_ = width;
-    frameHeight_ = width * 3 / 2;
+    frameHeight_ = std::max(width * designHeight / designWidth, 1);
+    return true;
 }
 
 int Application::run(const RunOptions& options) {
@@ -65,11 +71,11 @@ bool Application::start(const RunOptions& options) {
     exitCode_ = 1;
     framesRun_ = 0;
     lastFrameStart_ = 0;
-    chooseFrameSize();
+    if (!chooseFrameSize()) return false;
     initGLContextAttrs();
     Director* director = Director::getInstance();
     GLView* view = options_.headless ? GLView::createHeadless(frameWidth_, frameHeight_)
-                                     : GLView::createWindowed("MainView", frameWidth_, frameHeight_);
+                                     : GLView::createWindowed(viewName_, frameWidth_, frameHeight_);
     if (!view) {
         logError("Application: can not create the view");
         return false;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+#include "engine/Language.h"
 
-enum class LanguageType { ENGLISH, CHINESE };
+namespace engine {
 
 class FramePacer;
 class WindowInput;
@@ -17,8 +17,10 @@ class Application {
   public:
     struct RunOptions {
         bool headless = false;
-        long frames = -1;     // -1 = until the window is closed or the Director ends
-        int windowWidth = 0;  // 0: 640 x 960 headless, the largest 2:3 size that fits the screen windowed
+        long frames = -1;  // -1 = until the window is closed or the Director ends
+        // 0: the Director's design size headless, windowed the largest frame of its shape that fits the
+        // screen
+        int windowWidth = 0;
         int windowHeight = 0;
     };
 
@@ -45,6 +47,8 @@ class Application {
 
     const RunOptions& getRunOptions() const { return options_; }
 
+    // The window's name.
+    void setViewName(const std::string& name) { viewName_ = name; }
     void setCurrentLanguage(LanguageType language) { language_ = language; }
     LanguageType getCurrentLanguage() const { return language_; }
     // The frame size in pixels the view is made with (set before applicationDidFinishLaunching).
@@ -52,14 +56,15 @@ class Application {
     int getFrameHeight() const { return frameHeight_; }
 
   private:
-    void chooseFrameSize();
+    bool chooseFrameSize();
     void startWindowed();
     double nextFrameTime();
 
     RunOptions options_;
+    std::string viewName_;
     LanguageType language_ = LanguageType::ENGLISH;
-    int frameWidth_ = 640;
-    int frameHeight_ = 960;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
     bool running_ = false;
     int exitCode_ = 1;
     long framesRun_ = 0;

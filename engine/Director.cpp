@@ -14,11 +14,6 @@
 
 namespace engine {
 
-namespace {
-constexpr float kDesignWidth = 640;
-constexpr float kDesignHeight = 960;
-}  // namespace
-
 Director* Director::getInstance() {
     // Never destroyed: nodes released during exit still reach it.
     static Director* instance = new Director();
@@ -35,7 +30,9 @@ Director::~Director() = default;
 bool Director::initHeadless(int width, int height) {
     GLView* view = GLView::createHeadless(width, height);
     if (!view) return false;
-    view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::FIXED_WIDTH);
+    if (hasDesignSize()) {
+        view->setDesignResolutionSize(designSize_.width, designSize_.height, ResolutionPolicy::FIXED_WIDTH);
+    }
     setOpenGLView(view);
     return true;
 }
@@ -131,7 +128,7 @@ void Director::resume() {
 }
 
 Size Director::getWinSize() const {
-    return view_ ? view_->getVisibleSize() : Size(kDesignWidth, kDesignHeight);
+    return view_ ? view_->getVisibleSize() : designSize_;
 }
 
 Size Director::getVisibleSize() const {

@@ -26,7 +26,13 @@ class Director {
   public:
     static Director* getInstance();
 
-    // A headless view of w x h pixels with the 640-wide fixed-width design resolution.
+    // The game's design resolution, which the views the engine makes itself (initHeadless, Application)
+    // show with the fixed-width policy. Unset (zero), such a view shows its frame's own pixels.
+    void setDesignSize(const Size& size) { designSize_ = size; }
+    const Size& getDesignSize() const { return designSize_; }
+    bool hasDesignSize() const { return designSize_.width > 0 && designSize_.height > 0; }
+
+    // A headless view of w x h pixels showing the design resolution.
     bool initHeadless(int width, int height);
     // Ends the scene and clears the dispatcher, scheduler, actions, caches and pool (between tests).
     void reset();
@@ -101,6 +107,7 @@ class Director {
     void updateWorld(float dt);
 
     RefPtr<GLView> view_;
+    Size designSize_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
     std::unique_ptr<Scheduler> scheduler_;

@@ -53,11 +53,19 @@ void FileUtils::setWritablePath(const std::string& path) {
     writableChecked_ = false;
 }
 
-std::string FileUtils::defaultWritablePath() {
+void FileUtils::setApplicationName(const std::string& name) {
+    applicationName_ = name;
+}
+
+std::string FileUtils::defaultWritablePath() const {
+    if (applicationName_.empty()) {
+        logError("FileUtils: no application name to make the writable directory of; using the current one");
+        return ".";
+    }
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/swingberry";
+    if (xdg && *xdg) return std::string(xdg) + "/" + applicationName_;
     const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/swingberry";
+    return std::string(home && *home ? home : ".") + "/.local/share/" + applicationName_;
 }
 
 std::string FileUtils::getWritablePath() {

@@ -20,6 +20,8 @@ class FileUtils {
     // The package path of a file name: the first search path that has it, else "" (absolute names pass).
     std::string fullPathForFilename(const std::string& filename) const;
 
+    // Names the default writable directory: $XDG_DATA_HOME/<name>, else ~/.local/share/<name>.
+    void setApplicationName(const std::string& name);
     // The writable directory, without a trailing separator; created on first use.
     void setWritablePath(const std::string& path);
     std::string getWritablePath();
@@ -41,7 +43,7 @@ class FileUtils {
     // A package file (through the search path) read whole.
     bool getPackageFile(const std::string& filename, std::string* contents) const;
 
-    static std::string defaultWritablePath();
+    std::string defaultWritablePath() const;
     // A name that stays below the directory it is taken from: relative, and without a ".." part.
     static bool staysInside(const std::string& name);
 
@@ -52,6 +54,7 @@ class FileUtils {
     std::vector<std::string> searchPaths_;
     // Package files found through the search path; the package does not change while the game runs.
     mutable std::unordered_map<std::string, std::string> foundInPackage_;
+    std::string applicationName_;
     std::string writablePath_;
     bool writableChecked_ = false;
 };

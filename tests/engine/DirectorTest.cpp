@@ -232,6 +232,11 @@ TEST(Application, HeadlessRunsTheRequestedFramesOrUntilTheEnd) {
     EXPECT_EQ(limited.frameSize, engine::Size(320, 480));
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
 
+    // Without a window size the frame is the design size the game gave; with neither there is no run.
+    CountingApplication unsized;
+    EXPECT_NE(unsized.run({true, 5, 0, 0}), 0);
+    EXPECT_EQ(unsized.frames, 0);
+    engine::Director::getInstance()->setDesignSize(engine::Size(640, 960));
     CountingApplication ending;
     ending.endAt = 3;
     EXPECT_EQ(ending.run({true, -1, 0, 0}), 0);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/GameApplication.h"
 #include "support/GameResources.h"
 
 void HeadlessEngine::SetUp() {
@@ -13,6 +14,7 @@ void HeadlessEngine::SetUp() {
     fileUtils->setSearchPaths(chosen.searchPaths);
     fileUtils->setWritablePath(chosen.writablePath);
     director()->reset();
+    GameApplication::introduceToEngine();
     ASSERT_TRUE(director()->initHeadless(640, 960));
     ASSERT_TRUE(engine::Trace::getInstance()->open(tracePath()));
 }
