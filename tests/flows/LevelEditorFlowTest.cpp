@@ -65,8 +65,8 @@ TEST(LevelEditorFlow, MakeVerifyShareImportAndPass) {
     EXPECT_EQ(rewards.back().number("collected"), 2);
 }
 
-// Editing by touch: properties of the selected object, delete, undo and redo, the background, and a
-// verify cancelled before the solver answers.
+// Editing by touch: properties of the selected object, delete, undo and redo, the background, a verify
+// cancelled before the solver answers, and the back key.
 TEST(LevelEditorFlow, EditsUndoesAndCancelsAVerify) {
     TempDir dir;
     dir.write("edit.script",
@@ -83,9 +83,11 @@ TEST(LevelEditorFlow, EditsUndoesAndCancelsAVerify) {
               "26 down 2 592 683\n27 up 2 592 683\n"                 // background 2
               "28 down 2 160 36\n29 up 2 160 36\n"                   // Save
               "30 down 2 266 36\n31 up 2 266 36\n"                   // Verify
-              "33 down 2 266 36\n34 up 2 266 36\n");                 // Cancel
-    const GameRun run = runGame(dir, {"--headless", "--screen", "editor", "--frames", "40", "--script",
-                                      dir.file("edit.script"), "--data-dir", dir.file("data")});
+              "33 down 2 266 36\n34 up 2 266 36\n"                   // Cancel
+              "36 key down back\n37 key up back\n");
+    const GameRun run = runGame(
+        dir, {"--headless", "--screen", "editor", "--frames", "80", "--script", dir.file("edit.script"),
+              "--trace", dir.file("edit.jsonl"), "--data-dir", dir.file("data")});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(dir.read("data/levels/level1.level"),
               "swingberry-level 1\n"
@@ -95,6 +97,10 @@ TEST(LevelEditorFlow, EditsUndoesAndCancelsAVerify) {
               "background 2\n");
     EXPECT_NE(run.err.find("editor: verifying cancelled"), std::string::npos) << run.err;
     EXPECT_EQ(dir.read("data/levels/level1.solution"), "");
+    // The back key leaves for the list of levels.
+    const std::vector<TraceEvent> scenes = named(parseTrace(dir.read("edit.jsonl")), "scene");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.back().text("name"), "yourLevelsLayer");
 }
 
 }  // namespace

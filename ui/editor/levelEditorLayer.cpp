@@ -65,6 +65,12 @@ bool levelEditorLayer::init() {
     addPalette();
     if (session_.name.empty()) session_.startNew();
     touchListener_ = addScreenTouchListener(this, LISTENER_PRIORITY);
+    // The back key leaves as the Levels button does.
+    keyListener_ = addKeyReleaseListener(
+        [this](engine::KeyCode key) {
+            if (key == engine::KeyCode::KEY_BACK) actionLevels();
+        },
+        LISTENER_PRIORITY);
     solver_ = std::make_unique<SolverRun>();
     refresh();
     say("editing " + session_.name);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/DrawNode.h"
+#include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
@@ -105,4 +106,5 @@ class levelEditorLayer : public engine::Layer {
     int budgetSeconds_ = 30;
     std::unique_ptr<SolverRun> solver_;
     engine::ListenerRegistration<engine::EventListenerTouchOneByOne> touchListener_;
+    engine::ListenerRegistration<engine::EventListenerKeyboard> keyListener_;
 };
