@@ -140,19 +140,29 @@ bool Label::drawnFromGlyphs() const {
 
 // Each glyph where the whole line puts it: a line ending in that glyph ends at its right edge, so its
 // texture (the glyph as a line of its own) starts that line's width minus its own before. Measuring
-// lines rasterises nothing.
+// lines rasterises nothing, and the glyphs the last text began with keep their measures (a score
+// changes at its end).
 void Label::layOutGlyphs(const TextLayoutRequest& request, float scale) {
     texture_ = nullptr;
     LabelRasterizer* rasterizer = LabelRasterizer::getInstance();
+    if (measuredPixelSize_ != request.pixelSize || measuredFont_ != fontPath_) measuredRights_.clear();
+    measuredPixelSize_ = request.pixelSize;
+    measuredFont_ = fontPath_;
+    size_t same = 0;
+    while (same < text_.size() && same < measuredText_.size() && text_[same] == measuredText_[same]) ++same;
+    std::vector<int> rights;
     size_t end = 0;
     for (uint32_t point : codePointsOf(text_)) {
         end += utf8Length(point);
+        bool known = end <= same && rights.size() < measuredRights_.size();
+        rights.push_back(known ? measuredRights_[rights.size()]
+                               : rasterizer->lineWidth(fontPath_, request.pixelSize, text_.substr(0, end)));
         const RefPtr<Texture2D>& glyph =
             GlyphCache::getInstance()->glyph(fontPath_, request.pixelSize, point, scale);
-        if (!glyph) continue;
-        int right = rasterizer->lineWidth(fontPath_, request.pixelSize, text_.substr(0, end));
-        glyphs_.push_back({glyph, float(right - glyph->getPixelsWide()) / scale});
+        if (glyph) glyphs_.push_back({glyph, float(rights.back() - glyph->getPixelsWide()) / scale});
     }
+    measuredText_ = text_;
+    measuredRights_ = std::move(rights);
     lineCount_ = text_.empty() ? 0 : 1;
     float width = float(rasterizer->lineWidth(fontPath_, request.pixelSize, text_)) / scale;
     float height = text_.empty() ? 0 : float(rasterizer->lineHeight(fontPath_, request.pixelSize)) / scale;

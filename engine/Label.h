@@ -77,6 +77,12 @@ class Label : public Node {
     int lineCount_ = 0;
     bool glyphCached_ = false;
     std::vector<PlacedGlyph> glyphs_;
+    // The last glyph-drawn text and, for each of its code points, the width of the line ending there, in
+    // that font and pixel size.
+    std::string measuredText_;
+    std::vector<int> measuredRights_;
+    int measuredPixelSize_ = 0;
+    std::string measuredFont_;
 };
 
 }  // namespace engine

@@ -145,6 +145,18 @@ TEST_F(LabelTest, GlyphCachedTextLooksAsTheTextRasterisedWhole) {
     const size_t made = GlyphCache::getInstance()->size();
     for (int value = 999; value > 900; --value) score->setString("SCORE:" + std::to_string(value));
     EXPECT_EQ(GlyphCache::getInstance()->size(), made);
+    // Measures kept from the texts before place the glyphs as a fresh label does.
+    Pixels updated = capture();
+    score->setVisible(false);
+    Label* fresh = addLabel("SCORE:901", 30);
+    fresh->useGlyphCache("");
+    Pixels freshFrame = capture();
+    ASSERT_TRUE(updated && freshFrame);
+    Ink u = inkIn(updated.get(), fresh->getBoundingBox()),
+        f = inkIn(freshFrame.get(), fresh->getBoundingBox());
+    EXPECT_GT(f.count, 100);
+    EXPECT_EQ(u.count, f.count);
+    EXPECT_FLOAT_EQ(u.centreX, f.centreX);
     score->setString("SCORE\n900");
     EXPECT_NE(score->getTexture(), nullptr);
     EXPECT_EQ(score->getStringNumLines(), 2);
