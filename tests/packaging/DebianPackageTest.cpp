@@ -49,8 +49,7 @@ TEST(DebianPackage, UnpackedPackagePlaysLevelOneAndPassesLintian) {
 
     installed::Shell unpack = shell("dpkg-deb -x " + deb + " " + dir.file("root"));
     ASSERT_EQ(unpack.status, 0) << unpack.output;
-    EXPECT_EQ(installed::filesContaining(dir.file("root"), installed::sourceDir()),
-              std::vector<std::string>());
+    installed::expectNoCheckoutPath(dir.file("root"));
     std::string why;
     EXPECT_TRUE(installed::passesLevelOne(dir, dir.file("root/usr/games/swingberry"), &why)) << why;
 

@@ -38,10 +38,7 @@ TEST(Install, MovedInstallPlaysLevelOneFromItsOwnResources) {
             assets::pngSize(usr + "/share/icons/hicolor/" + side + "x" + side + "/apps/" + APP_ID + ".png");
         EXPECT_TRUE(png.ok && png.width == unsigned(size) && png.height == unsigned(size)) << side;
     }
-    EXPECT_EQ(installed::filesContaining(dir.file("moved"), installed::sourceDir()),
-              std::vector<std::string>());
-    EXPECT_EQ(installed::filesContaining(dir.file("moved"), installed::buildDir()),
-              std::vector<std::string>());
+    installed::expectNoCheckoutPath(dir.file("moved"));
 
     std::string why;
     EXPECT_TRUE(installed::passesLevelOne(dir, usr + "/games/swingberry", &why)) << why;

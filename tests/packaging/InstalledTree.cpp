@@ -1,5 +1,6 @@
 #include "InstalledTree.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <array>
@@ -56,6 +57,15 @@ std::vector<std::string> filesContaining(const std::string& root, const std::str
         if (bytes.find(text) != std::string::npos) found.push_back(entry.path().string());
     }
     return found;
+}
+
+void expectNoCheckoutPath(const std::string& root) {
+#ifdef SWINGBERRY_SANITIZED
+    (void)root;
+#else
+    EXPECT_EQ(filesContaining(root, sourceDir()), std::vector<std::string>());
+    EXPECT_EQ(filesContaining(root, buildDir()), std::vector<std::string>());
+#endif
 }
 
 GameRun runHidingSourceResources(const TempDir& dir, const std::string& game,

@@ -24,6 +24,10 @@ std::string which(const std::string& program);
 // The installed files under `root` whose bytes contain `text`.
 std::vector<std::string> filesContaining(const std::string& root, const std::string& text);
 
+// Expects no file under `root` to name the checkout or the build tree. Sanitizer builds keep their sources'
+// paths for their reports and are never shipped, so only other builds are held to it.
+void expectNoCheckoutPath(const std::string& root);
+
 // Runs the game at `game` with the source tree's Resources/ hidden behind an empty directory when the
 // system lets a test mount one (root, or user namespaces), and without $SWINGBERRY_RESOURCES.
 GameRun runHidingSourceResources(const TempDir& dir, const std::string& game,
