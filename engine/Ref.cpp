@@ -1,5 +1,10 @@
 #include "engine/Ref.h"
 
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -18,10 +23,12 @@ std::vector<Ref*>& drainBuffer() {
 }  // namespace
 
 void Ref::release() {
+    checkThread("release");
     if (--referenceCount_ == 0) delete this;
 }
 
 Ref* Ref::autorelease() {
+    checkThread("autorelease");
     pool().push_back(this);
     return this;
 }
@@ -38,6 +45,17 @@ void drainAutoreleasePool() {
 
 std::size_t autoreleasePoolSize() {
     return pool().size();
+}
+
+// Straight to stderr: the log's threshold and sink belong to the main thread too.
+void Ref::abortOffMainThread(const char* call) const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::fprintf(stderr, "%s::%s called off the main thread\n", status == 0 && readable ? readable : mangled,
+                 call);
+    std::free(readable);
+    std::abort();
 }
 
 }  // namespace engine

@@ -3,13 +3,18 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/MainThread.h"
+
 namespace engine {
 
 // Intrusive reference count. A new object starts at 1; autorelease() hands that reference to the pool,
-// which the Director drains once per frame.
+// which the Director drains once per frame. Main thread only (see MainThread.h).
 class Ref {
   public:
-    void retain() { ++referenceCount_; }
+    void retain() {
+        checkThread("retain");
+        ++referenceCount_;
+    }
     void release();
     Ref* autorelease();
     unsigned getReferenceCount() const { return referenceCount_; }
@@ -22,6 +27,15 @@ class Ref {
     virtual ~Ref() = default;
 
   private:
+    void checkThread(const char* call) const {
+#if SWINGBERRY_THREAD_CHECKS
+        if (!isMainThread()) abortOffMainThread(call);
+#else
+        (void)call;
+#endif
+    }
+    [[noreturn]] void abortOffMainThread(const char* call) const;
+
     unsigned referenceCount_ = 1;
 };
 

@@ -10,7 +10,8 @@
 namespace engine {
 
 // An image in straight alpha. The pixels stay in an SDL surface; the SDL texture is made on first use
-// for the renderer that draws it.
+// for the renderer that draws it. Main thread only; a worker may decode an image into a plain SDL_Surface
+// (IMG_Load_RW on its own stream) for createWithSurface to take on the main thread.
 class Texture2D : public Ref {
   public:
     enum class Filter { LINEAR, NEAREST };

@@ -163,6 +163,8 @@ class mainSceneLayer : public engine::Layer {
     static double stepAccumulator();
     static bool dampToggle();
 
+    // Its step may run on a worker while nothing else touches the world: the contact listener then records
+    // plain pairs there and no engine object is touched; everything else here is main thread only.
     std::unique_ptr<b2World> world;
     b2Body* groundBody = nullptr;
     mainSceneHud* hud = nullptr;
