@@ -89,14 +89,17 @@ bool GameApplication::applicationDidFinishLaunching() {
     return true;
 }
 
+// A minimised or unfocused window stops the game; the device pause also holds the effects still playing.
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     AudioManager::pauseBgm();
+    AudioManager::stopEngine();
     GlobalTimer::getInstance()->pause();
 }
 
 void GameApplication::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
+    AudioManager::startEngine();
     AudioManager::resumeBgm();
     GlobalTimer::getInstance()->resume();
 }

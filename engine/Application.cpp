@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/FramePacer.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/WindowInput.h"
+#include "engine/WindowSettings.h"
 
 namespace engine {
 
@@ -16,6 +18,11 @@ namespace {
 Application* currentApplication = nullptr;
 // Room for the window's title bar and borders.
 constexpr int kWindowDecoration = 64;
+
+// Beside the progress file, in the writable directory.
+std::string windowSettingsPath() {
+    return FileUtils::getInstance()->getWritablePath() + "/window";
+}
 }  // namespace
 
 Application::Application() {
@@ -31,6 +38,9 @@ Application* Application::getInstance() {
 }
 
 bool Application::chooseFrameSize() {
+    windowWidth_ = windowHeight_ = 0;
+    startsFullscreen_ = false;
+    remembersWindow_ = false;
     if (options_.windowWidth > 0 && options_.windowHeight > 0) {
         frameWidth_ = options_.windowWidth;
         frameHeight_ = options_.windowHeight;
@@ -45,17 +55,34 @@ bool Application::chooseFrameSize() {
     const int designHeight = int(director->getDesignSize().height);
     frameWidth_ = designWidth;
     frameHeight_ = designHeight;
+    if (options_.headless) return true;
+    remembersWindow_ = true;
     SDL_Rect usable;
-    if (options_.headless || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
-        SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        return true;
-    }
-    // The largest frame of the design's shape that fits the screen.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) return true;
+    int width = usable.w;
     int height = std::max(usable.h - kWindowDecoration, 1);
-    int width = std::max(std::min(usable.w, height * designWidth / designHeight), 1);
-    frameWidth_ = width;
-    frameHeight_ = std::max(width * designHeight / designWidth, 1);
+    WindowSettings kept = WindowSettings::load(windowSettingsPath());
+    if (kept.kept()) {
+        windowWidth_ = width = std::min(kept.width, usable.w);
+        windowHeight_ = height = std::min(kept.height, usable.h);
+        startsFullscreen_ = kept.fullscreen;
+    }
+    // The largest frame of the design's shape that fits; a window of another shape shows it letterboxed.
+    fitShape(width, height, designWidth, designHeight, &frameWidth_, &frameHeight_);
     return true;
+}
+
+void Application::restoreWindow(GLView* view) const {
+    if (windowWidth_ > 0) view->setWindowSize(windowWidth_, windowHeight_);
+    if (startsFullscreen_) view->setFullscreen(true);
+}
+
+void Application::rememberWindow(const GLView* view) const {
+    if (!remembersWindow_ || !view || view->isHeadless()) return;
+    WindowSettings settings;
+    view->getWindowedSize(&settings.width, &settings.height);
+    settings.fullscreen = view->isFullscreen();
+    if (settings.kept()) settings.save(windowSettingsPath());
 }
 
 int Application::run(const RunOptions& options) {
@@ -81,6 +108,7 @@ bool Application::start(const RunOptions& options) {
         return false;
     }
     director->setOpenGLView(view);
+    if (!options_.headless) restoreWindow(view);
     if (!applicationDidFinishLaunching()) return false;
     exitCode_ = 0;
     if (!options_.headless) startWindowed();
@@ -130,6 +158,7 @@ void Application::waitForNextFrame() {
 int Application::finish() {
     Director* director = Director::getInstance();
     running_ = false;
+    rememberWindow(director->getOpenGLView());
     if (input_) {
         director->setInputPump(nullptr);
         input_.reset();

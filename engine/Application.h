@@ -9,6 +9,7 @@
 namespace engine {
 
 class FramePacer;
+class GLView;
 class WindowInput;
 
 // The game's entry object: subclass it, create one, call run(). A host with its own loop (a browser's
@@ -57,6 +58,8 @@ class Application {
 
   private:
     bool chooseFrameSize();
+    void restoreWindow(GLView* view) const;
+    void rememberWindow(const GLView* view) const;
     void startWindowed();
     double nextFrameTime();
 
@@ -65,6 +68,11 @@ class Application {
     LanguageType language_ = LanguageType::ENGLISH;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
+    // A windowed run of the default size keeps its window's size and fullscreen state between runs.
+    bool remembersWindow_ = false;
+    int windowWidth_ = 0;  // 0: the frame's size
+    int windowHeight_ = 0;
+    bool startsFullscreen_ = false;
     bool running_ = false;
     int exitCode_ = 1;
     long framesRun_ = 0;

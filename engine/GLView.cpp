@@ -155,9 +155,31 @@ void GLView::setIcon(const std::string& file) {
 }
 
 void GLView::toggleFullscreen() {
-    if (!window_) return;
-    fullscreen_ = !fullscreen_;
+    setFullscreen(!fullscreen_);
+}
+
+void GLView::setFullscreen(bool fullscreen) {
+    if (!window_ || fullscreen == fullscreen_) return;
+    if (fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    fullscreen_ = fullscreen;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Not every video driver gives the window its old size back.
+    if (!fullscreen_ && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+}
+
+void GLView::setWindowSize(int width, int height) {
+    if (!window_ || width <= 0 || height <= 0) return;
+    if (fullscreen_) {
+        windowedWidth_ = width;
+        windowedHeight_ = height;
+    }
+    SDL_SetWindowSize(window_, width, height);
+}
+
+void GLView::getWindowedSize(int* width, int* height) const {
+    *width = windowedWidth_;
+    *height = windowedHeight_;
+    if (window_ && !fullscreen_) SDL_GetWindowSize(window_, width, height);
 }
 
 void GLView::setWindowTitle(const std::string& title) {

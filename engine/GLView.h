@@ -44,6 +44,12 @@ class GLView : public Ref {
 
     void setIcon(const std::string& file);
     void toggleFullscreen();
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const { return fullscreen_; }
+    // The window's size in screen coordinates; the frame is letterboxed into it.
+    void setWindowSize(int width, int height);
+    // The size the window has, or had before it went fullscreen.
+    void getWindowedSize(int* width, int* height) const;
     void setWindowTitle(const std::string& title);
     SDL_Window* getWindow() const { return window_; }
     SDL_Renderer* getRenderer() const { return renderer_; }
@@ -75,6 +81,8 @@ class GLView : public Ref {
     float scaleX_ = 1;
     float scaleY_ = 1;
     bool fullscreen_ = false;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,14 +59,20 @@ TEST(Binary, MalformedHostAnswersEndTheRun) {
     EXPECT_EQ(run.err.substr(run.err.size() - last.size()), last);
 }
 
+// They print without a window or a sound device: with neither to be had they still succeed, silently.
 TEST(Binary, VersionAndHelp) {
     TempDir dir;
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
     GameRun version = runGame(dir, {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "Ver 5.75.1 (20261008)\n");
     GameRun help = runGame(dir, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    EXPECT_EQ(version.err + help.err, "");
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("ALSOFT_DRIVERS");
 }
 
 TEST(Binary, HeadlessRunsOfTenSecondsStaySmall) {
