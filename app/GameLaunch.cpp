@@ -97,10 +97,11 @@ int runEngineCommand(const CommandLineOptions& given, const std::string& name) {
     if (!command) return failWith(name + " is not available");
     CommandLineOptions options = given;
     options.headless = true;
+    // The application names the writable directory, which the surroundings are prepared in.
+    GameApplication application;
     std::string problem = prepareSurroundings(options);
     if (!problem.empty()) return failWith(problem);
     int status = 0;
-    GameApplication application;
     application.setFirstScene([&] {
         setUpServices(options);
         status = command(options);

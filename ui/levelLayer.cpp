@@ -81,7 +81,7 @@ void levelLayer::showBack() {
 // Opposite the back button: the player's own levels.
 void levelLayer::showYourLevels() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    engine::Menu* menu = textButtonMenu("MY LEVELS", YOUR_LEVELS_FONT, YOUR_LEVELS_COLOR,
+    engine::Menu* menu = textButtonMenu("Your levels", YOUR_LEVELS_FONT, YOUR_LEVELS_COLOR,
                                         [] { fadeToRegisteredScene("levels"); });
     const engine::Size size = menu->getChildren().front()->getContentSize();
     parallax->addChild(menu, BACK_Z, FIXED_ON_SCREEN,

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -131,6 +133,21 @@ TEST(ShareCodeOptions, ShareOnlyProvenLevelsAndImportThemUnderTheirName) {
         dir, {"--import-level", code.substr(0, code.size() - 1) + "x", "--data-dir", dir.file("player")});
     EXPECT_EQ(damaged.status, 2);
     EXPECT_NE(damaged.err.find("bad checksum"), std::string::npos) << damaged.err;
+}
+
+// Without --data-dir a command that runs in the engine writes into the game's own writable directory,
+// never into the directory it was started from.
+TEST(ShareCodeOptions, ImportWithoutDataDirGoesToTheWritableDirectory) {
+    TempDir dir;
+    ASSERT_TRUE(std::filesystem::create_directories(dir.file("started-in")));
+    setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.file("started-in"));
+    const GameRun imported = runGame(dir, {"--import-level", shareCodeFor("garden", levelOf(LEVEL))});
+    std::filesystem::current_path(before);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(dir.read("data/swingberry/levels/garden.level"), LEVEL);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("started-in")));
 }
 
 }  // namespace

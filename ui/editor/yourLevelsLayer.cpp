@@ -64,7 +64,7 @@ bool yourLevelsLayer::init() {
         board->setScaleY(BOARD_HEIGHT / board->getContentSize().height);
         addChild(board);
     }
-    engine::Label* title = engine::Label::createWithTTF("MY LEVELS", FONT, TITLE_SIZE);
+    engine::Label* title = engine::Label::createWithTTF("Your levels", FONT, TITLE_SIZE);
     title->setColor(TEXT_COLOR);
     title->setPosition(0.5f * win.width, win.height - 110);
     addChild(title);
