@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tools and its tests need, only those that are missing.
+# Installs the Debian packages the game, its tools and its tests need, only those that are missing
+# (with --web, those of the browser build too).
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
@@ -11,10 +12,18 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream lintian dpkg-dev file
 )
+# --web: also the browser build's toolchain and the browser its tests run in (web.sh).
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten node-acorn chromium dpkg-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The machine's own Node.js may bring npm with it; Debian's npm only where there is none.
+if [ "${1:-}" = "--web" ] && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi

@@ -40,6 +40,8 @@ struct CommandLineOptions {
     std::string importCode;
     // --share-level NAME: print the share code of a proven level of the data directory and quit.
     std::string shareName;
+    // Not an option: set by a host whose windowed frames must each be exactly 1/60 s (a browser's test mode).
+    bool fixedStep = false;
 };
 
 struct CommandLineResult {

@@ -58,6 +58,7 @@ engine::Application::RunOptions runOptionsOf(const CommandLineOptions& options, 
     run.frames = hooks.framesToRun();
     run.windowWidth = options.windowWidth;
     run.windowHeight = options.windowHeight;
+    run.fixedStep = options.fixedStep;
     return run;
 }
 
@@ -78,10 +79,8 @@ std::string prepareSurroundings(const CommandLineOptions& options) {
     if (!options.hostPath.empty() && !host::loadDesktopAnswers(options.hostPath)) {
         return "--host: can not use the answers in " + options.hostPath;
     }
-    if (options.headless) {
-        AudioManager::setOutput(AudioOutput::NullDriver);
-        useFrameClock();
-    }
+    if (options.headless) AudioManager::setOutput(AudioOutput::NullDriver);
+    if (options.headless || options.fixedStep) useFrameClock();
     return "";
 }
 

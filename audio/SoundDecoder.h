@@ -11,5 +11,6 @@ struct DecodedSound {
     int sampleRate = 0;
 };
 
-// Reads any file libsndfile knows (WAV, MP3, Ogg, ...) of one or two channels; false when it cannot.
+// Reads a sound file of one or two channels (the desktop: any file libsndfile knows, WAV, MP3, Ogg, ...;
+// the browser: MP3); false when it cannot.
 bool decodeSoundFile(const std::string& path, DecodedSound* decoded);

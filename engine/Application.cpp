@@ -140,7 +140,7 @@ bool Application::frame() {
 
 double Application::nextFrameTime() {
     Director* director = Director::getInstance();
-    if (options_.headless) return director->getAnimationInterval();
+    if (options_.headless || options_.fixedStep) return director->getAnimationInterval();
     Uint64 now = SDL_GetPerformanceCounter();
     if (lastFrameStart_ != 0) {
         // A stall (window dragged, debugger) must not make the world jump.

@@ -23,6 +23,9 @@ class Application {
         // screen
         int windowWidth = 0;
         int windowHeight = 0;
+        // Windowed frames that each advance exactly the animation interval, as headless ones do (a browser's
+        // test mode: the same input gives the same run as a headless one).
+        bool fixedStep = false;
     };
 
     Application();

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+// web/library_swingberry.js: the Web Share API, else the asynchronous clipboard.
+extern "C" int swingberry_share(const char* text);
+#endif
+
 namespace engine {
 
 bool openURL(const std::string& url) {
@@ -29,6 +34,14 @@ std::string executableDirectory() {
     SDL_free(base);
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     return dir;
+}
+
+bool shareText(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    return swingberry_share(text.c_str()) != 0;
+#else
+    return setClipboardText(text);
+#endif
 }
 
 }  // namespace engine

@@ -9,7 +9,8 @@ class GLView;
 
 // Turns SDL window events into the engine's input: the mouse is finger 0, touch fingers keep their ids,
 // Escape/Backspace are the back key, held arrow keys tilt the device, a real accelerometer reports in g,
-// F11 toggles full screen, focus loss or minimising sends the application to the background.
+// F11 toggles full screen, focus loss, minimising or hiding (a browser's hidden tab) sends the application to
+// the background.
 class WindowInput {
   public:
     explicit WindowInput(Application* application);

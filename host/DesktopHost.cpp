@@ -54,7 +54,7 @@ class DesktopHost : public HostBridge {
     }
 
     void shareME() override {
-        bool copied = !headless_ && engine::setClipboardText(kShareText);
+        bool copied = !headless_ && engine::shareText(kShareText);
         trace(engine::TraceFields().add("call", "shareME").add("copied", copied));
     }
 

@@ -1,17 +1,22 @@
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "levels/LevelFile.h"
 #include "levels/LevelOperations.h"
 
 namespace {
 
-// The shortest text that reads back as the same float.
+// The shortest text that reads back as the same float (by hand: the browser build's C++ library has no
+// std::to_chars for floats).
 std::string exactText(float value) {
     char text[32];
-    auto written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, double(value));
+        if (std::strtof(text, nullptr) == value) return text;
+    }
+    std::snprintf(text, sizeof text, "%.9g", double(value));
+    return text;
 }
 
 std::string valueText(const FieldSpec& field, float value) {

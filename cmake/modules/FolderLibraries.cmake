@@ -6,6 +6,8 @@ function(swingberry_folder_library folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "Registration\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
+  # The other platform's sources (the desktop's or the browser's, set with the libraries).
+  list(FILTER sources EXCLUDE REGEX "${SWINGBERRY_OTHER_PLATFORM}")
   add_library(sb_${folder} STATIC ${sources})
   target_include_directories(sb_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
   set(below "")

@@ -1,0 +1,49 @@
+// What the browser build's C++ calls in the page, and the writable directory kept in IndexedDB.
+mergeInto(LibraryManager.library, {
+  // Web Share where the browser has it, else the clipboard; 1 when either took the text.
+  swingberry_share: function (text) {
+    var line = UTF8ToString(text);
+    if (navigator.share) {
+      navigator.share({ text: line }).catch(function () {});
+      return 1;
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(line).catch(function () {});
+      return 1;
+    }
+    return 0;
+  },
+
+  // fsync of a file in an IndexedDB directory writes that directory to the database (once for the
+  // fsyncs of one task, again if more came while it was writing), so a saved progress file lasts.
+  $swingberryPersist: { writing: false, again: false, queued: false },
+  fd_sync__deps: ['$swingberryPersist'],
+  fd_sync: function (fd) {
+    var stream = SYSCALLS.getStreamFromFD(fd);
+    var mount = stream.node.mount;
+    if (!mount.type.syncfs) return 0;
+    var state = swingberryPersist;
+    function write() {
+      state.queued = false;
+      if (state.writing) {
+        state.again = true;
+        return;
+      }
+      state.writing = true;
+      mount.type.syncfs(mount, false, function (failure) {
+        state.writing = false;
+        if (failure) err('swingberry: the saved files could not be written to IndexedDB: ' + failure);
+        if (Module.filesPersisted) Module.filesPersisted();
+        if (state.again) {
+          state.again = false;
+          write();
+        }
+      });
+    }
+    if (!state.queued) {
+      state.queued = true;
+      setTimeout(write, 0);
+    }
+    return 0;
+  },
+});
