@@ -1,0 +1,273 @@
+// The float functions Box2D's step and the game call (sinf, cosf, sincosf, atan2f, atanf), linked in every
+// build in place of the C library's: the browser's C library (musl) rounds about one result in a hundred
+// differently from the desktop's (glibc), and a swing then drifts a frame apart. These compute exactly what
+// glibc 2.36 computes on x86-64 with FMA, which the level solutions were played on: its polynomial sine and
+// cosine (the algorithm of Arm's optimized routines) with the fused multiply-adds its FMA build makes, and
+// the Sun fdlibm arctangent its generic build compiles. fma() is exact on every platform (hardware or
+// software), so the results are the same bits everywhere; tests/engine/FloatFunctionsTest.cpp holds them
+// to the C library's on a desktop with FMA.
+//
+// The arctangent keeps fdlibm's notice:
+// ====================================================
+// Copyright (C) 1993 by Sun Microsystems, Inc. All rights reserved.
+//
+// Developed at SunPro, a Sun Microsystems, Inc. business.
+// Permission to use, copy, modify, and distribute this
+// software is freely granted, provided that this notice
+// is preserved.
+// ====================================================
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+double fused(double a, double b, double c) {
+    return __builtin_fma(a, b, c);
+}
+
+uint32_t asuint(float f) {
+    uint32_t i;
+    std::memcpy(&i, &f, 4);
+    return i;
+}
+
+float asfloat(uint32_t i) {
+    float f;
+    std::memcpy(&f, &i, 4);
+    return f;
+}
+
+float infinity() {
+    return asfloat(0x7f800000u);
+}
+
+// Sine and cosine: polynomials on [-pi/4, pi/4] after a reduction by multiples of pi/2.
+struct SinCosTable {
+    double sign[4];
+    double hpi_inv, hpi;
+    double c0, c1, c2, c3, c4;
+    double s1, s2, s3;
+};
+
+// The second entry gives -cos(x), for the quadrants where it is negated.
+const SinCosTable TABLE[2] = {{{1.0, -1.0, -1.0, 1.0},
+                               0x1.45F306DC9C883p+23,
+                               0x1.921FB54442D18p0,
+                               0x1p0,
+                               -0x1.ffffffd0c621cp-2,
+                               0x1.55553e1068f19p-5,
+                               -0x1.6c087e89a359dp-10,
+                               0x1.99343027bf8c3p-16,
+                               -0x1.555545995a603p-3,
+                               0x1.1107605230bc4p-7,
+                               -0x1.994eb3774cf24p-13},
+                              {{1.0, -1.0, -1.0, 1.0},
+                               0x1.45F306DC9C883p+23,
+                               0x1.921FB54442D18p0,
+                               -0x1p0,
+                               0x1.ffffffd0c621cp-2,
+                               -0x1.55553e1068f19p-5,
+                               0x1.6c087e89a359dp-10,
+                               -0x1.99343027bf8c3p-16,
+                               -0x1.555545995a603p-3,
+                               0x1.1107605230bc4p-7,
+                               -0x1.994eb3774cf24p-13}};
+
+// 4/pi to 192 bits, 8 new bits an entry.
+const uint32_t INV_PIO4[24] = {0xa2,       0xa2f9,     0xa2f983,   0xa2f9836e, 0xf9836e4e, 0x836e4e44,
+                               0x6e4e4415, 0x4e441529, 0x441529fc, 0x1529fc27, 0x29fc2757, 0xfc2757d1,
+                               0x2757d1f5, 0x57d1f534, 0xd1f534dd, 0xf534ddc0, 0x34ddc0db, 0xddc0db62,
+                               0xc0db6295, 0xdb629599, 0x6295993c, 0x95993c43, 0x993c4390, 0x3c439041};
+
+const double PI63 = 0x1.921FB54442D18p-62;  // 2 pi / 2^64
+const float PIO4 = 0x1.921FB6p-1f;
+
+uint32_t abstop12(float x) {
+    return (asuint(x) >> 20) & 0x7ff;
+}
+
+// |x| < 120: one multiply-subtract; the quadrant in bits 24..31 of the scaled product.
+double reduceFast(double x, const SinCosTable* p, int* quadrant) {
+    double r = x * p->hpi_inv;
+    int n = (int32_t(r) + 0x800000) >> 24;
+    *quadrant = n;
+    return fused(-double(n), p->hpi, x);
+}
+
+// Larger x: an exact fixed-point product with 4/pi.
+double reduceLarge(uint32_t xi, int* quadrant) {
+    const uint32_t* arr = &INV_PIO4[(xi >> 26) & 15];
+    int shift = (xi >> 23) & 7;
+    xi = (xi & 0xffffff) | 0x800000;
+    xi <<= shift;
+    uint64_t res0 = xi * arr[0];
+    uint64_t res1 = uint64_t(xi) * arr[4];
+    uint64_t res2 = uint64_t(xi) * arr[8];
+    res0 = (res2 >> 32) | (res0 << 32);
+    res0 += res1;
+    uint64_t n = (res0 + (1ULL << 61)) >> 62;
+    res0 -= n << 62;
+    *quadrant = int(n);
+    return double(int64_t(res0)) * PI63;
+}
+
+// The sine polynomial for even quadrants, the cosine one for odd.
+float polynomial(double x, double x2, const SinCosTable* p, int n) {
+    if ((n & 1) == 0) {
+        double x3 = x * x2;
+        double s1 = fused(x2, p->s3, p->s2);
+        double x7 = x3 * x2;
+        double s = fused(x3, p->s1, x);
+        return float(fused(x7, s1, s));
+    }
+    double x4 = x2 * x2;
+    double c2 = fused(x2, p->c4, p->c3);
+    double c1 = fused(x2, p->c1, p->c0);
+    double x6 = x4 * x2;
+    double c = fused(x4, p->c2, c1);
+    return float(fused(x6, c2, c));
+}
+
+// sin(y) with cosine 0, cos(y) with cosine 1.
+float sineOrCosine(float y, int cosine) {
+    double x = y;
+    int n = 0;
+    const SinCosTable* p = &TABLE[0];
+    if (abstop12(y) < abstop12(PIO4)) {
+        if (abstop12(y) < abstop12(0x1p-12f)) return cosine ? 1.0f : y;
+        return polynomial(x, x * x, p, cosine);
+    }
+    if (abstop12(y) < abstop12(120.0f)) {
+        x = reduceFast(x, p, &n);
+        double s = p->sign[n & 3];
+        if (n & 2) p = &TABLE[1];
+        return polynomial(x * s, x * x, p, n ^ cosine);
+    }
+    if (abstop12(y) < abstop12(infinity())) {
+        uint32_t xi = asuint(y);
+        int sign = int(xi >> 31);
+        x = reduceLarge(xi, &n);
+        double s = p->sign[(n + sign) & 3];
+        if ((n + sign) & 2) p = &TABLE[1];
+        return polynomial(x * s, x * x, p, n ^ cosine);
+    }
+    return (y - y) / (y - y);
+}
+
+const float ATAN_HI[] = {4.6364760399e-01f, 7.8539812565e-01f, 9.8279368877e-01f, 1.5707962513e+00f};
+const float ATAN_LO[] = {5.0121582440e-09f, 3.7748947079e-08f, 3.4473217170e-08f, 7.5497894159e-08f};
+const float AT[] = {3.3333334327e-01f, -2.0000000298e-01f, 1.4285714924e-01f, -1.1111110449e-01f,
+                    9.0908870101e-02f, -7.6918758452e-02f, 6.6610731184e-02f, -5.8335702866e-02f,
+                    4.9768779427e-02f, -3.6531571299e-02f, 1.6285819933e-02f};
+const float TINY = 1.0e-30f, PI_O_4 = 7.8539818525e-01f, PI_O_2 = 1.5707963705e+00f, PI = 3.1415927410e+00f,
+            PI_LO = -8.7422776573e-08f;
+
+// atan(x) for |x| reduced to [0, 7/16) around atan(0.5), atan(1), atan(1.5) or atan(inf).
+float arctangent(float x) {
+    int32_t hx = int32_t(asuint(x));
+    int32_t ix = hx & 0x7fffffff;
+    int id;
+    if (ix >= 0x4c000000) {
+        if (ix > 0x7f800000) return x + x;
+        return hx > 0 ? ATAN_HI[3] + ATAN_LO[3] : -ATAN_HI[3] - ATAN_LO[3];
+    }
+    if (ix < 0x3ee00000) {
+        if (ix < 0x31000000) return x;
+        id = -1;
+    } else {
+        x = __builtin_fabsf(x);
+        if (ix < 0x3f980000) {
+            if (ix < 0x3f300000) {
+                id = 0;
+                x = (2.0f * x - 1.0f) / (2.0f + x);
+            } else {
+                id = 1;
+                x = (x - 1.0f) / (x + 1.0f);
+            }
+        } else if (ix < 0x401c0000) {
+            id = 2;
+            x = (x - 1.5f) / (1.0f + 1.5f * x);
+        } else {
+            id = 3;
+            x = -1.0f / x;
+        }
+    }
+    float z = x * x;
+    float w = z * z;
+    float s1 = z * (AT[0] + w * (AT[2] + w * (AT[4] + w * (AT[6] + w * (AT[8] + w * AT[10])))));
+    float s2 = w * (AT[1] + w * (AT[3] + w * (AT[5] + w * (AT[7] + w * AT[9]))));
+    if (id < 0) return x - x * (s1 + s2);
+    z = ATAN_HI[id] - ((x * (s1 + s2) - ATAN_LO[id]) - x);
+    return hx < 0 ? -z : z;
+}
+
+// atan2 where x or y is zero or infinite; m is 2 * sign(x) + sign(y).
+float arctangentAtEdge(int32_t ix, int32_t iy, int m, float y) {
+    if (iy == 0) {
+        if (m < 2) return y;
+        return m == 2 ? PI + TINY : -PI - TINY;
+    }
+    if (ix == 0) return (m & 1) ? -PI_O_2 - TINY : PI_O_2 + TINY;
+    if (ix == 0x7f800000 && iy == 0x7f800000) {
+        const float corner[] = {PI_O_4 + TINY, -PI_O_4 - TINY, 3.0f * PI_O_4 + TINY, -3.0f * PI_O_4 - TINY};
+        return corner[m];
+    }
+    if (ix == 0x7f800000) {
+        const float side[] = {0.0f, -0.0f, PI + TINY, -PI - TINY};
+        return side[m];
+    }
+    return (m & 1) ? -PI_O_2 - TINY : PI_O_2 + TINY;
+}
+
+}  // namespace
+
+extern "C" {
+
+float sinf(float x) {
+    return sineOrCosine(x, 0);
+}
+
+float cosf(float x) {
+    return sineOrCosine(x, 1);
+}
+
+void sincosf(float x, float* sine, float* cosine) {
+    *sine = sineOrCosine(x, 0);
+    *cosine = sineOrCosine(x, 1);
+}
+
+float atanf(float x) {
+    return arctangent(x);
+}
+
+float atan2f(float y, float x) {
+    int32_t hx = int32_t(asuint(x));
+    int32_t ix = hx & 0x7fffffff;
+    int32_t hy = int32_t(asuint(y));
+    int32_t iy = hy & 0x7fffffff;
+    if (ix > 0x7f800000 || iy > 0x7f800000) return x + y;
+    if (hx == 0x3f800000) return arctangent(y);
+    int m = ((hy >> 31) & 1) | ((hx >> 30) & 2);
+    if (iy == 0 || ix == 0 || ix == 0x7f800000 || iy == 0x7f800000) return arctangentAtEdge(ix, iy, m, y);
+    int32_t k = (iy - ix) >> 23;
+    float z;
+    if (k > 60) {
+        z = PI_O_2 + 0.5f * PI_LO;
+    } else if (hx < 0 && k < -60) {
+        z = 0.0f;
+    } else {
+        z = arctangent(__builtin_fabsf(y / x));
+    }
+    switch (m) {
+        case 0:
+            return z;
+        case 1:
+            return asfloat(asuint(z) ^ 0x80000000u);
+        case 2:
+            return PI - (z - PI_LO);
+        default:
+            return (z - PI_LO) - PI;
+    }
+}
+
+}  // extern "C"
