@@ -43,6 +43,10 @@
         if (value === 'console') args.push('--trace', '/dev/stdout');
         else console.warn('swingberry: trace=' + value + ': only trace=console is known');
         break;
+      case 'screenshot':
+        // Read back from the module's files (Module.FS.readFile) by the browser tests.
+        args.push('--screenshot', value + ':/run/frame-' + value + '.png');
+        break;
       case 'window':
         break;
       default:
