@@ -134,6 +134,13 @@ void GameState::saveData() {
     bytes.reserve(RECORD_BYTES);
     for (int32_t value : record()) appendLittleEndian(&bytes, value);
     engine::WriteResult result = engine::writeFileAtomically(engine::symlinkTarget(path), bytes);
+    // A data directory removed while the game runs is made again rather than losing every later save.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string dir = files->getWritablePath();
+    if (result == engine::WriteResult::CannotCreate && !files->isDirectoryExist(dir) &&
+        files->createDirectory(dir)) {
+        result = engine::writeFileAtomically(engine::symlinkTarget(path), bytes);
+    }
     if (result == engine::WriteResult::CannotCreate) engine::logError("can not create file %s", path.c_str());
     if (result == engine::WriteResult::CannotWrite) engine::logError("can not write file %s", path.c_str());
     if (result == engine::WriteResult::Written) engine::logDebug("write data done");

@@ -344,3 +344,22 @@ TEST_F(GameStateTest, FullDiskKeepsTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A data directory that vanishes while the game runs is made again by the next save, with everything the
+// game knows.
+TEST_F(GameStateTest, VanishedDataDirectoryIsMadeAgainByTheNextSave) {
+    useDirectory(dir.file("data"));
+    testing::internal::CaptureStderr();
+    state()->setScore(1, 800);
+    std::filesystem::remove_all(dir.file("data"));
+    state()->setScore(2, 65535);
+    testing::internal::GetCapturedStderr();
+    const std::string bytes = dir.read("data/profiledata");
+    ASSERT_EQ(bytes.size(), 340u);
+    EXPECT_EQ(valueAt(bytes, 0), 800);
+    EXPECT_EQ(valueAt(bytes, 4), 65535);
+}
+
+}  // namespace
