@@ -1,6 +1,7 @@
 // One frame of a busy screen drawn through the engine (scene graph -> renderer queue -> SDL), beside a bare
-// SDL loop issuing the same geometry calls for the same textures and transforms. Prints the ratio of the
-// median frame times.
+// SDL loop issuing the same geometry calls for the same textures and transforms. Timed twice: rasterised by
+// SDL's software renderer, and up to the geometry calls only (traversal, transforms, vertex building), which
+// is the engine's own cost. Prints the ratios of the median frame times.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -126,22 +127,29 @@ struct Frame {
         scene->addChild(makeAutoreleased<StripNode>(textures[0].get()), 3);
         director->runWithScene(scene);
         director->stepFrame();
+        stripGeometry(&strip, &stripIndices);
     }
 
-    void drawEngine() {
+    void drawEngine(bool rasterise) {
         Renderer* renderer = director->getRenderer();
         renderer->clear();
         renderer->setViewTransform(toPixels);
         scene->visit(renderer, AffineTransform::IDENTITY);
+        if (!rasterise) {
+            benchmark::ClobberMemory();
+            return;
+        }
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         renderer->render(sdl);
     }
 
-    void drawBare() {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        std::vector<Placement> all = placements();
+    void drawBare(bool rasterise) {
+        issue = rasterise;
+        if (rasterise) {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+        }
         for (int texture = 0; texture < kTextures; ++texture) {
             begin();
             for (const Placement& p : all) {
@@ -151,9 +159,6 @@ struct Frame {
         }
         for (const RefPtr<Label>& label : labels) addLabel(label.get());
         begin();
-        std::vector<V3F_C4B_T2F> strip;
-        std::vector<uint16_t> stripIndices;
-        stripGeometry(&strip, &stripIndices);
         for (const V3F_C4B_T2F& v : strip)
             vertices.push_back(pixelVertex(Vec2(v.vertices.x, v.vertices.y), v.texCoords));
         indices.assign(stripIndices.begin(), stripIndices.end());
@@ -203,6 +208,11 @@ struct Frame {
     }
 
     void flush(Texture2D* texture) {
+        if (!issue) {
+            benchmark::DoNotOptimize(vertices.data());
+            benchmark::ClobberMemory();
+            return;
+        }
         SDL_Texture* sdlTexture = texture->getSDLTexture(sdl);
         SDL_RenderGeometry(sdl, sdlTexture, vertices.data(), int(vertices.size()), indices.data(),
                            int(indices.size()));
@@ -216,6 +226,11 @@ struct Frame {
     RefPtr<Scene> scene;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    bool issue = true;
+    // What the bare loop knows beforehand, as a hand-written game would.
+    const std::vector<Placement> all = placements();
+    std::vector<V3F_C4B_T2F> strip;
+    std::vector<uint16_t> stripIndices;
 };
 
 Frame& frame() {
@@ -224,15 +239,25 @@ Frame& frame() {
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-    for (auto _ : state) frame().drawEngine();
+    for (auto _ : state) frame().drawEngine(true);
 }
 
 void BM_BareSdlFrame(benchmark::State& state) {
-    for (auto _ : state) frame().drawBare();
+    for (auto _ : state) frame().drawBare(true);
+}
+
+void BM_EngineCommands(benchmark::State& state) {
+    for (auto _ : state) frame().drawEngine(false);
+}
+
+void BM_BareCommands(benchmark::State& state) {
+    for (auto _ : state) frame().drawBare(false);
 }
 
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineCommands)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareCommands)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Keeps the median of each benchmark for the ratio.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -252,10 +277,10 @@ class MedianReporter : public benchmark::ConsoleReporter {
 int differingPixels() {
     SDL_Surface* target = frame().director->getOpenGLView()->getFrameSurface();
     if (!target) return -1;
-    frame().drawBare();
+    frame().drawBare(true);
     std::vector<Uint32> bare(static_cast<Uint32*>(target->pixels),
                              static_cast<Uint32*>(target->pixels) + target->h * target->pitch / 4);
-    frame().drawEngine();
+    frame().drawEngine(true);
     int differing = 0;
     for (size_t i = 0; i < bare.size(); ++i) differing += bare[i] != static_cast<Uint32*>(target->pixels)[i];
     return differing;
@@ -272,6 +297,10 @@ int main(int argc, char** argv) {
     double engine = reporter.medians["BM_EngineFrame"];
     double bare = reporter.medians["BM_BareSdlFrame"];
     if (engine > 0 && bare > 0) std::printf("engine / bare SDL frame time (median): %.3f\n", engine / bare);
+    double commands = reporter.medians["BM_EngineCommands"];
+    double bareCommands = reporter.medians["BM_BareCommands"];
+    if (commands > 0 && bareCommands > 0)
+        std::printf("engine / bare work without rasterising (median): %.3f\n", commands / bareCommands);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,8 @@
-// Every level built through the puzzle scene's builder and played for one frame, each beside the bare Box2D
-// steps of the same world: the 360 settling steps of a build, the two sub-steps of a frame. Images, sheets
-// and fonts are loaded once before timing. Prints, per level, the medians, their ratios and the worst.
+// Every level built through the puzzle scene's builder and played as whole headless Director frames (input,
+// actions, scheduler, HUD, particles, draw list; no rasterising), each beside the bare Box2D steps of the
+// same world: the 360 settling steps of a build, the two sub-steps of a frame. Builds are timed with the
+// images, sheets and fonts already loaded, and again from empty texture and sprite frame caches. Prints, per
+// level, the medians, their ratios and the worst.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -21,6 +23,8 @@
 #include "engine/Platform.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "host/DesktopHost.h"
 #include "scene/StateWriter.h"
 #include "scene/mainSceneLayer.h"
@@ -28,7 +32,6 @@
 namespace {
 
 constexpr int kLevels = 48;
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kSettleStep = 1.0f / 60.0f;
 constexpr float kSubStep = 1.0f / 120.0f;
 constexpr int kVelocityIterations = 3;
@@ -75,15 +78,31 @@ void BM_Build(benchmark::State& state) {
     reportBare(state, bare);
 }
 
-// One frame of play, then two bare sub-steps on the same world, turn about.
+// The same build with nothing in the texture and sprite frame caches: every image decoded again.
+void BM_ColdBuild(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        const Clock::time_point start = Clock::now();
+        buildLevel(level);
+        state.SetIterationTime(millisecondsBetween(start, Clock::now()) / 1000.0);
+        engine::drainAutoreleasePool();
+    }
+}
+
+// One whole Director frame of the running level, then two bare sub-steps on the same world, turn about.
 void BM_Frame(benchmark::State& state) {
+    engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = buildLevel(static_cast<int>(state.range(0)));
     scene->retain();
+    director->replaceScene(scene);
+    director->stepFrame();
     mainSceneLayer* layer = findPuzzleLayer(scene);
     double bare = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        layer->update(kFrame);
+        director->stepFrame();
         const Clock::time_point played = Clock::now();
         stepBare(*layer->world, kSubStepsPerFrame, kSubStep);
         bare += millisecondsBetween(played, Clock::now());
@@ -111,8 +130,9 @@ class MedianReporter : public benchmark::ConsoleReporter {
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    Medians of(const char* name, int level) {
-        return medians[std::string(name) + "/" + std::to_string(level)];
+    Medians of(const char* name, int level) const {
+        auto found = medians.find(std::string(name) + "/" + std::to_string(level));
+        return found == medians.end() ? Medians() : found->second;
     }
     std::map<std::string, Medians> medians;
 };
@@ -144,21 +164,28 @@ void prepareGame(const std::string& writable) {
     }
 }
 
-void printRatios(MedianReporter& reporter) {
-    double worstBuild = 0, worstBuildMs = 0, worstFrame = 0;
-    std::printf("\nlevel  build ms  bare settle ms  build/bare  frame us  bare frame us  frame/bare\n");
+void printRatios(const MedianReporter& reporter) {
+    double worstBuild = 0, worstBuildMs = 0, worstFrame = 0, worstColdMs = 0, worstCold = 0;
+    std::printf(
+        "\nlevel  build ms  bare settle ms  build/bare  cold build ms  cold/warm  frame us  bare frame us"
+        "  frame/bare\n");
     for (int level = 1; level <= kLevels; ++level) {
         const MedianReporter::Medians build = reporter.of("BM_Build", level);
+        const MedianReporter::Medians cold = reporter.of("BM_ColdBuild", level);
         const MedianReporter::Medians frame = reporter.of("BM_Frame", level);
-        if (build.bare <= 0 || frame.bare <= 0) continue;
-        std::printf("%5d  %8.3f  %14.3f  %10.3f  %8.2f  %13.2f  %10.3f\n", level, build.game, build.bare,
-                    build.game / build.bare, frame.game * 1000, frame.bare * 1000, frame.game / frame.bare);
+        if (build.bare <= 0 || frame.bare <= 0 || build.game <= 0) continue;
+        std::printf("%5d  %8.3f  %14.3f  %10.3f  %13.3f  %9.3f  %8.2f  %13.2f  %10.3f\n", level, build.game,
+                    build.bare, build.game / build.bare, cold.game, cold.game / build.game, frame.game * 1000,
+                    frame.bare * 1000, frame.game / frame.bare);
         worstBuild = std::max(worstBuild, build.game / build.bare);
         worstBuildMs = std::max(worstBuildMs, build.game);
+        worstColdMs = std::max(worstColdMs, cold.game);
+        worstCold = std::max(worstCold, cold.game / build.game);
         worstFrame = std::max(worstFrame, frame.game / frame.bare);
     }
     std::printf("worst build / bare settle: %.3f (target %.2f); slowest build %.3f ms (limit %.0f ms)\n",
                 worstBuild, kBuildTarget, worstBuildMs, kBuildLimitMs);
+    std::printf("slowest cold build %.3f ms; worst cold / warm build: %.3f\n", worstColdMs, worstCold);
     std::printf("worst frame / bare frame: %.3f (target %.2f)\n", worstFrame, kFrameTarget);
 }
 
@@ -171,6 +198,7 @@ int main(int argc, char** argv) {
     prepareGame(writable);
     for (int level = 1; level <= kLevels; ++level) {
         registerLevel("BM_Build", BM_Build, level);
+        registerLevel("BM_ColdBuild", BM_ColdBuild, level);
         registerLevel("BM_Frame", BM_Frame, level);
     }
     MedianReporter reporter;
