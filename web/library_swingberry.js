@@ -16,13 +16,15 @@ mergeInto(LibraryManager.library, {
 
   // fsync of a file in an IndexedDB directory writes that directory to the database (once for the
   // fsyncs of one task, again if more came while it was writing), so a saved progress file lasts.
-  $swingberryPersist: { writing: false, again: false, queued: false },
+  $swingberryPersist: { writing: false, again: false, queued: false, requested: 0 },
   fd_sync__deps: ['$swingberryPersist'],
   fd_sync: function (fd) {
     var stream = SYSCALLS.getStreamFromFD(fd);
     var mount = stream.node.mount;
     if (!mount.type.syncfs) return 0;
     var state = swingberryPersist;
+    state.requested++;
+    if (Module.filesSyncRequested) Module.filesSyncRequested(state.requested);
     function write() {
       state.queued = false;
       if (state.writing) {
@@ -30,10 +32,11 @@ mergeInto(LibraryManager.library, {
         return;
       }
       state.writing = true;
+      var covered = state.requested;
       mount.type.syncfs(mount, false, function (failure) {
         state.writing = false;
         if (failure) err('swingberry: the saved files could not be written to IndexedDB: ' + failure);
-        if (Module.filesPersisted) Module.filesPersisted();
+        if (Module.filesPersisted) Module.filesPersisted(covered);
         if (state.again) {
           state.again = false;
           write();

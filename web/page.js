@@ -163,7 +163,9 @@
       if (!window.swingberryFirstFrame) window.swingberryFirstFrame = performance.now();
       window.swingberryFrames = (window.swingberryFrames || 0) + 1;
     },
-    filesPersisted: function () { window.swingberrySaves = (window.swingberrySaves || 0) + 1; },
+    // fsyncs asked for, and how many of them the last finished write to IndexedDB covers.
+    filesSyncRequested: function (count) { window.swingberrySyncsAsked = count; },
+    filesPersisted: function (covered) { window.swingberrySyncsDone = covered; },
     gameExited: function (code) {
       window.swingberryExit = code;
       console.log('swingberry: exit ' + code);

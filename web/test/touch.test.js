@@ -93,7 +93,9 @@ test('touch: Play, level 1, a swipe across the rope, the goal; a reload keeps le
   await game.waitForEvent((e) => e.event === 'cut', 10);
   await game.waitForEvent((e) => e.event === 'pass' && e.level === 1, 300);
   await game.waitForEvent((e) => e.event === 'save' && e.changed === 'level2=65535', 400);
-  await game.page.waitForFunction(() => (window.swingberrySaves || 0) > 0, { timeout: 30000 });
+  // Every save so far is in IndexedDB before the page goes.
+  await game.page.waitForFunction(() => window.swingberrySyncsAsked > 0 &&
+    window.swingberrySyncsDone === window.swingberrySyncsAsked, { timeout: 30000, polling: 20 });
   assert.deepStrictEqual(game.seen.errors, []);
   await game.page.close();
 
