@@ -16,6 +16,7 @@
 #include "levels/LevelFileBest.h"
 #include "scene/mainSceneLayer.h"
 #include "ui/SceneChange.h"
+#include "ui/ScreenBackground.h"
 #include "ui/ScreenListeners.h"
 #include "ui/ScreenScene.h"
 #include "ui/ZoomButton.h"
@@ -38,10 +39,6 @@ int counted(int score) {
 
 bool passedLevelFile() {
     return !GameManager::sharedGameManager()->levelFile.empty();
-}
-
-engine::Size winSize() {
-    return engine::Director::getInstance()->getWinSize();
 }
 
 // Both names go through the locale rule; the ring keeps the first valid while the second is made.
@@ -69,11 +66,7 @@ bool PassLevelLayer::init() {
     setName("PassLevelLayer");
     GameManager* manager = GameManager::sharedGameManager();
     manager->playBgAudio(true);
-    const engine::Size win = winSize();
-    if (engine::Sprite* background = engine::Sprite::create("background_pass.png")) {
-        background->setPosition(0.5f * win.width, 0.5f * win.height);
-        addChild(background);
-    }
+    addWindowBackground(this, "background_pass.png");
     setupMenu();
     showScores();
     showNotice();

@@ -16,6 +16,7 @@
 #include "host/HostBridge.h"
 #include "ui/DemoWorld.h"
 #include "ui/SceneChange.h"
+#include "ui/ScreenBackground.h"
 #include "ui/ScreenListeners.h"
 #include "ui/ScreenScene.h"
 #include "ui/ZoomButton.h"
@@ -36,10 +37,6 @@ bool versionIsOneOf(std::initializer_list<int> types) {
         if (t == type) return true;
     }
     return false;
-}
-
-engine::Size winSize() {
-    return engine::Director::getInstance()->getWinSize();
 }
 
 }  // namespace

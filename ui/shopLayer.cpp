@@ -11,6 +11,7 @@
 #include "scene/Box2DSprite.h"
 #include "ui/DemoWorld.h"
 #include "ui/SceneChange.h"
+#include "ui/ScreenBackground.h"
 #include "ui/ScreenListeners.h"
 #include "ui/ScreenScene.h"
 #include "ui/ZoomButton.h"
@@ -25,10 +26,6 @@ constexpr int DRESS_Z = 50;
 const engine::Vec2 FIXED(0, 0);
 // From the first anchor of the rope to the second, in design units.
 const engine::Vec2 ROPE_SPAN(192, -228);
-
-engine::Size winSize() {
-    return engine::Director::getInstance()->getWinSize();
-}
 
 // Dress 1 and 3 wear the sunglasses, 2 and 3 the headphones.
 bool dressHasGlasses(int dress) {

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "ui/ScreenBackground.h"
 #include "ui/ScreenListeners.h"
 #include "ui/ScreenScene.h"
 #include "ui/editor/EditorPalette.h"
@@ -29,10 +30,6 @@ constexpr int OVERLAY_Z = 3;
 const engine::Color3B BUTTON_COLOR(120, 60, 20);
 const engine::Color3B MESSAGE_COLOR(60, 40, 20);
 
-engine::Size winSize() {
-    return engine::Director::getInstance()->getWinSize();
-}
-
 }  // namespace
 
 engine::Scene* levelEditorLayer::scene() {
@@ -45,12 +42,7 @@ bool levelEditorLayer::init() {
     const engine::Size win = winSize();
     frameOrigin_ = engine::Vec2(0.5f * (win.width - 640 * FRAME_SCALE),
                                 win.height - FRAME_TOP_MARGIN - 960 * FRAME_SCALE);
-    if (engine::Sprite* wood = engine::Sprite::create("background_level.png")) {
-        wood->setPosition(0.5f * win.width, 0.5f * win.height);
-        wood->setScale(
-            std::max(win.width / wood->getContentSize().width, win.height / wood->getContentSize().height));
-        addChild(wood);
-    }
+    addWindowBackground(this, "background_level.png", true);
     objects_ = engine::Node::create();
     addChild(objects_, OBJECTS_Z);
     overlay_ = engine::DrawNode::create();

@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "levels/LevelLibrary.h"
 #include "ui/SceneChange.h"
+#include "ui/ScreenBackground.h"
 #include "ui/ScreenListeners.h"
 #include "ui/ScreenScene.h"
 #include "ui/editor/EditorSession.h"
@@ -27,10 +28,6 @@ const engine::Color3B BUTTON_COLOR(150, 60, 10);
 // The board the list is written on.
 constexpr float BOARD_WIDTH = 580;
 constexpr float BOARD_HEIGHT = 720;
-
-engine::Size winSize() {
-    return engine::Director::getInstance()->getWinSize();
-}
 
 void openEditor(const std::string& name) {
     AudioManager::playEffect("audio/click.mp3");
@@ -54,10 +51,7 @@ bool yourLevelsLayer::init() {
     setName("yourLevelsLayer");
     GameManager::sharedGameManager()->playBgAudio(true);
     const engine::Size win = winSize();
-    if (engine::Sprite* background = engine::Sprite::create("background_level.png")) {
-        background->setPosition(0.5f * win.width, 0.5f * win.height);
-        addChild(background);
-    }
+    addWindowBackground(this, "background_level.png");
     if (engine::Sprite* board = engine::Sprite::create("chapter_board1.png")) {
         board->setPosition(0.5f * win.width, win.height - 60 - 0.5f * BOARD_HEIGHT);
         board->setScaleX(BOARD_WIDTH / board->getContentSize().width);
