@@ -50,6 +50,9 @@ class Application {
     int finish();
 
     const RunOptions& getRunOptions() const { return options_; }
+    // Back from the background: the next frame takes the last one's time, not the time spent away (a
+    // browser's hidden tab has no frames at all).
+    void restartFrameClock() { lastFrameStart_ = 0; }
 
     // The window's name.
     void setViewName(const std::string& name) { viewName_ = name; }

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
+#include "engine/MainThread.h"
 #include "engine/Texture2D.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ TouchPhase fingerPhase(Uint32 type) {
 }  // namespace
 
 WindowInput::WindowInput(Application* application) : application_(application) {
+    SDL_AddEventWatch(watchVisibility, this);
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
     for (int i = 0; i < SDL_NumSensors(); ++i) {
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
@@ -38,6 +40,7 @@ WindowInput::WindowInput(Application* application) : application_(application) {
 }
 
 WindowInput::~WindowInput() {
+    SDL_DelEventWatch(watchVisibility, this);
     if (sensor_) SDL_SensorClose(sensor_);
     SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
@@ -132,16 +135,25 @@ void WindowInput::handleKey(const SDL_KeyboardEvent& key, GLView* view) {
     }
 }
 
+// A browser's hidden tab gets no more frames to pump its events in, so hiding and showing are acted on as
+// SDL hears of them (always on the main thread: X11's pump, the browser's event handlers).
+int SDLCALL WindowInput::watchVisibility(void* input, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT || !isMainThread()) return 0;
+    const Uint8 change = event->window.event;
+    if (change == SDL_WINDOWEVENT_HIDDEN || change == SDL_WINDOWEVENT_SHOWN) {
+        static_cast<WindowInput*>(input)->setBackground(change == SDL_WINDOWEVENT_HIDDEN);
+    }
+    return 0;
+}
+
 void WindowInput::handleWindow(const SDL_WindowEvent& window, GLView*) {
     switch (window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
             setBackground(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
             setBackground(false);
             break;
         default:
@@ -158,6 +170,7 @@ void WindowInput::setBackground(bool background) {
         left_ = right_ = up_ = down_ = false;
         application_->applicationDidEnterBackground();
     } else {
+        application_->restartFrameClock();
         application_->applicationWillEnterForeground();
     }
 }

@@ -27,6 +27,7 @@ class WindowInput {
     void handleMouse(const SDL_Event& event, GLView* view);
     void handleKey(const SDL_KeyboardEvent& key, GLView* view);
     void handleWindow(const SDL_WindowEvent& window, GLView* view);
+    static int SDLCALL watchVisibility(void* input, SDL_Event* event);
     void setBackground(bool background);
     void sendTilt(double dt);
 

@@ -6,7 +6,7 @@
   var query = new URLSearchParams(location.search);
   var canvas = document.getElementById('canvas');
   var status = document.getElementById('status');
-  // Parameters that make a run a test (see app/web/WebMain.cpp): no tilt, no service worker.
+  // Parameters that make a run a test (see app/web/WebMain.cpp): no service worker.
   var testRun = ['script', 'trace', 'frames'].some(function (key) { return query.has(key); });
 
   // The frame in device pixels: ?window=WxH, else the window's portrait shape (2:3 when it is wider).
@@ -46,6 +46,9 @@
       case 'screenshot':
         // Read back from the module's files (Module.FS.readFile) by the browser tests.
         args.push('--screenshot', value + ':/run/frame-' + value + '.png');
+        break;
+      case 'state':
+        args.push('--state', value + ':/run/state-' + value + '.json');
         break;
       case 'window':
         break;
@@ -95,6 +98,10 @@
     CountedAudioContext.prototype = BrowserAudioContext.prototype;
     window.AudioContext = CountedAudioContext;
   }
+  // The browser tests read it: 'running' once sound plays.
+  window.swingberrySoundStates = function () {
+    return audioContexts.map(function (context) { return context.state; });
+  };
   function unlockSound() {
     audioContexts.forEach(function (context) {
       if (context.state === 'suspended') context.resume();
@@ -112,7 +119,7 @@
   }
   var motionAsked = false;
   function listenToMotion() {
-    if (motionAsked || testRun) return;
+    if (motionAsked) return;
     motionAsked = true;
     var Motion = window.DeviceMotionEvent;
     if (Motion && typeof Motion.requestPermission === 'function') {
@@ -150,7 +157,7 @@
     postRun: [function () {
       fit();
       window.addEventListener('resize', fit);
-      if (!testRun) keepBackInGame();
+      keepBackInGame();
     }],
     print: function (line) { console.log(line); },
     printErr: function (line) { console.error(line); },

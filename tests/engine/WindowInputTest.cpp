@@ -140,6 +140,14 @@ TEST_F(WindowInputTest, BackKeysArrowTiltAndFocus) {
     EXPECT_EQ(application.calls, (Log{"background", "foreground"}));
     // Going to the background cancels the finger that was down.
     EXPECT_EQ(log.back(), "cancelled 0 100,100");
+    // Hiding and showing take effect at once, with no pump (a hidden browser tab gets no frames), and the
+    // queued events change nothing more.
+    application.calls.clear();
+    window(SDL_WINDOWEVENT_HIDDEN);
+    EXPECT_EQ(application.calls, (Log{"background"}));
+    window(SDL_WINDOWEVENT_SHOWN);
+    input.pump(director()->getOpenGLView(), 1.0 / 60);
+    EXPECT_EQ(application.calls, (Log{"background", "foreground"}));
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // headless trace, event for event.
 'use strict';
 const assert = require('node:assert');
-const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { test, before, after } = require('node:test');
 const h = require('./harness');
@@ -25,15 +23,9 @@ function framesFor(level) {
 }
 
 function desktopTrace(level, frames) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'swingberry-desktop-'));
-  const trace = path.join(dir, 'trace.jsonl');
-  const run = spawnSync(h.DESKTOP, ['--headless', '--level', String(level), '--frames', String(frames),
-    '--window', WINDOW, '--script', path.join(h.ROOT, scriptOf(level)), '--trace', trace,
-    '--data-dir', path.join(dir, 'data')], { encoding: 'utf8' });
-  assert.strictEqual(run.status, 0, run.stderr);
-  const lines = fs.readFileSync(trace, 'utf8').split('\n').filter((line) => line);
-  fs.rmSync(dir, { recursive: true, force: true });
-  return lines;
+  const out = h.desktopRun(['--level', String(level), '--frames', String(frames), '--window', WINDOW,
+    '--script', path.join(h.ROOT, scriptOf(level)), '--trace', 'OUT/trace.jsonl'], ['trace.jsonl']);
+  return out['trace.jsonl'].toString('utf8').split('\n').filter((line) => line);
 }
 
 function verdict(lines, level) {

@@ -3,7 +3,7 @@
 // over a reload.
 'use strict';
 const assert = require('node:assert');
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const h = require('./harness');
 
 const VIEWPORT = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -17,48 +17,9 @@ function cssOf(x, y) {
   return { x: x / UNITS_PER_CSS_PIXEL, y: (DESIGN_HEIGHT - y) / UNITS_PER_CSS_PIXEL };
 }
 
-// A page of the game with a finger on it.
+// A page of the game in test mode, its first second shown.
 async function openGame(browser, origin, query) {
-  const page = await browser.newPage();
-  await page.setViewport(VIEWPORT);
-  const seen = h.watchConsole(page);
-  const cdp = await page.createCDPSession();
-  await page.goto(`${origin}/?trace=console&${query}`);
-  const frames = () => page.evaluate(() => window.swingberryFrames || 0);
-  const game = {
-    page, seen,
-    async waitFrames(n) {
-      const start = await frames();
-      await page.waitForFunction((s, k) => (window.swingberryFrames || 0) >= s + k,
-        { timeout: 120000, polling: 20 }, start, n);
-    },
-    async finger(type, point) {
-      await cdp.send('Input.dispatchTouchEvent',
-        { type, touchPoints: point ? [{ x: point.x, y: point.y, id: 1 }] : [] });
-      await game.waitFrames(1);
-    },
-    async tap(point) {
-      await game.finger('touchStart', point);
-      await game.waitFrames(2);
-      await game.finger('touchEnd');
-    },
-    async swipe(from, to, steps) {
-      await game.finger('touchStart', from);
-      for (let i = 1; i <= steps; ++i) {
-        await game.finger('touchMove', { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps });
-      }
-      await game.finger('touchEnd');
-    },
-    events() { return seen.trace.map((line) => JSON.parse(line)); },
-    async waitForEvent(match, frames) {
-      for (let waited = 0; waited < frames; waited += 10) {
-        const found = game.events().find(match);
-        if (found) return found;
-        await game.waitFrames(10);
-      }
-      assert.fail(`no such event within ${frames} frames: ${seen.trace.slice(-5).join(' ')}`);
-    },
-  };
+  const game = await h.openGame(browser, origin, `trace=console&${query}`, { viewport: VIEWPORT });
   await game.waitFrames(60);
   return game;
 }
@@ -66,19 +27,10 @@ async function openGame(browser, origin, query) {
 const PLAY = cssOf(320, 508);
 const LEVEL_BUTTON = [null, { x: 107.7, y: 208.8 }, { x: 180, y: 208.8 }];
 
-let served;
-let browser;
-before(async () => {
-  served = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  served.server.close();
-});
+const suite = h.suite();
 
 test('touch: Play, level 1, a swipe across the rope, the goal; a reload keeps level 2 open', async () => {
-  const game = await openGame(browser, served.origin, 'screen=menu');
+  const game = await openGame(suite.browser, suite.origin, 'screen=menu');
   await game.tap(PLAY);
   await game.waitForEvent((e) => e.event === 'scene' && e.name === 'levelLayer', 120);
   const touched = game.events().find((e) => e.event === 'touch' && e.phase === 'began');
@@ -99,7 +51,7 @@ test('touch: Play, level 1, a swipe across the rope, the goal; a reload keeps le
   assert.deepStrictEqual(game.seen.errors, []);
   await game.page.close();
 
-  const again = await openGame(browser, served.origin, 'screen=chapters');
+  const again = await openGame(suite.browser, suite.origin, 'screen=chapters');
   await again.tap(LEVEL_BUTTON[2]);
   await again.waitForEvent((e) => e.event === 'level_start' && e.level === 2, 120);
   await again.page.close();
