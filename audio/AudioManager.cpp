@@ -11,6 +11,7 @@ std::unique_ptr<AudioDevice> AudioManager::_engine;
 SoundTable AudioManager::_sounds;
 int AudioManager::_bgmId = -1;
 int AudioManager::_globalId = -1;
+long AudioManager::_ticks = 0;
 AudioOutput AudioManager::_output = AudioOutput::Device;
 bool AudioManager::_startFailed = false;
 
@@ -66,7 +67,7 @@ bool AudioManager::isValid(int id) {
 bool AudioManager::preload(const std::string& name, AudioType type) {
     if (!startIfNeeded()) return false;
     if (_sounds.count(name)) return true;
-    std::unique_ptr<Sound> sound = loadSound(name);
+    std::unique_ptr<Sound> sound = loadSound(name, type);
     if (!sound) return false;
     SoundData& entry = _sounds[name];
     entry.sound = std::move(sound);
@@ -81,7 +82,7 @@ int AudioManager::playEffect(const std::string& name) {
     SoundData& entry = _sounds[name];
     Sound* voice = entry.idleCopy();
     if (!voice) {
-        std::unique_ptr<Sound> copy = Sound::copyOf(*entry.sound);
+        std::unique_ptr<Sound> copy = entry.sound->copy();
         if (!copy) return -1;
         voice = copy.get();
         entry.copies.push_back(std::move(copy));
@@ -139,7 +140,17 @@ void AudioManager::setOutput(AudioOutput output) {
 }
 
 bool AudioManager::renderMix(int frames, std::vector<float>* samples) {
-    return initialized() && _engine->render(frames, samples);
+    if (!initialized()) return false;
+    if (frames <= 0) return _engine->render(frames, samples);
+    samples->clear();
+    std::vector<float> piece;
+    const int perFrame = AudioDevice::LOOPBACK_FREQUENCY / 60;
+    for (int done = 0; done < frames; done += perFrame) {
+        update();
+        if (!_engine->render(std::min(perFrame, frames - done), &piece)) return false;
+        samples->insert(samples->end(), piece.begin(), piece.end());
+    }
+    return true;
 }
 
 const SoundData* AudioManager::find(const std::string& name) {

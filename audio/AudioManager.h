@@ -46,6 +46,8 @@ class AudioManager {
     static void update_bgm(Sound* companion, Sound* primary, float value, float low, float high);
     // Stops the primary voice of the entry with `id`.
     static void stop(int id);
+    // Queues what the streamed voices play next, decoding at most one slice of each file; every frame.
+    static void update();
 
     // Pause and restart the running engine's device for interruptions.
     static void startEngine();
@@ -53,7 +55,8 @@ class AudioManager {
 
     // Where the next start mixes to: the system's device unless set.
     static void setOutput(AudioOutput output);
-    // Loopback only: mixes the next `frames` stereo frames into `samples` (interleaved floats).
+    // Loopback only: mixes the next `frames` stereo frames into `samples` (interleaved floats), as a device
+    // would play them while the game runs: the music is fed (update) before every 1/60 s of the mix.
     static bool renderMix(int frames, std::vector<float>* samples);
     // The entry of a file, or nullptr.
     static const SoundData* find(const std::string& name);
@@ -64,13 +67,16 @@ class AudioManager {
     static int playBgmWith(const std::string& name, const std::string* companionName);
     static SoundData* currentMusic();
     static std::string writablePathFor(const std::string& name);
-    // The file, copied from the package first when the writable directory lacks it.
-    static std::unique_ptr<Sound> loadSound(const std::string& name);
+    // The file, copied from the package first when the writable directory lacks it; music is streamed.
+    static std::unique_ptr<Sound> loadSound(const std::string& name, AudioType type);
+    // Has the engine call update() every frame.
+    static void feedEveryFrame();
 
     static std::unique_ptr<AudioDevice> _engine;
     static SoundTable _sounds;
     static int _bgmId;
     static int _globalId;
+    static long _ticks;
     static AudioOutput _output;
     static bool _startFailed;
 };

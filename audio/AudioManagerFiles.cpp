@@ -37,11 +37,13 @@ void AudioManager::copyFromPreset(const std::string& name) {
     engine::writeFileAtomically(target, data);
 }
 
-std::unique_ptr<Sound> AudioManager::loadSound(const std::string& name) {
+std::unique_ptr<Sound> AudioManager::loadSound(const std::string& name, AudioType type) {
     std::string path = writablePathFor(name);
     engine::removeStaleTemporaries(path);
     if (!copyIsCurrent(path, name)) copyFromPreset(name);
-    std::unique_ptr<Sound> sound = Sound::fromFile(path);
+    // Music is long: decoding it whole would hold up the frame that starts it.
+    std::unique_ptr<Sound> sound =
+        type == AudioType::Bgm ? Sound::streamFromFile(path) : Sound::fromFile(path);
     if (!sound) engine::logError("AudioManager Failed to load sound");
     return sound;
 }

@@ -3,12 +3,16 @@
 
 #include "audio/AudioDevice.h"
 #include "audio/AudioManager.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "engine/Trace.h"
 
 namespace {
 
 // Wanders a little from one update to the next so that the speed sound never holds still.
 float pitchDrift = 0.0f;
+
+const char* const FEED_KEY = "AudioManager::update";
 
 float clamp(float value, float low, float high) {
     return value < low ? low : (value > high ? high : value);
@@ -36,6 +40,7 @@ int AudioManager::playBgm(const std::string& name, const std::string& companionN
 
 int AudioManager::playBgmWith(const std::string& name, const std::string* companionName) {
     if (!startIfNeeded()) return -1;
+    feedEveryFrame();
     const SoundData* known = find(name);
     if (known && known->id == _bgmId) return _bgmId;
     if (!known && !preload(name, AudioType::Bgm)) return -1;
@@ -47,7 +52,7 @@ int AudioManager::playBgmWith(const std::string& name, const std::string* compan
     engine::Trace::getInstance()->write("music", engine::TraceFields().add("file", name));
     if (music.copies.empty()) {
         std::unique_ptr<Sound> companion =
-            companionName ? loadSound(*companionName) : Sound::copyOf(*music.sound);
+            companionName ? loadSound(*companionName, AudioType::Bgm) : music.sound->copy();
         if (companion) {
             companion->setVolume(0.0f);
             companion->setLooping(true);
@@ -69,7 +74,23 @@ void AudioManager::pauseBgm() {
 }
 
 void AudioManager::resumeBgm() {
-    if (SoundData* music = currentMusic()) music->forEachVoice([](Sound& voice) { voice.start(); });
+    SoundData* music = currentMusic();
+    if (!music) return;
+    feedEveryFrame();
+    music->forEachVoice([](Sound& voice) { voice.start(); });
+}
+
+void AudioManager::update() {
+    if (!initialized()) return;
+    long tick = _ticks++;
+    for (auto& [name, entry] : _sounds) entry.forEachVoice([tick](Sound& voice) { voice.refill(tick); });
+}
+
+void AudioManager::feedEveryFrame() {
+    // The engine forgets its schedules when it is reset, so the music asks again each time it starts.
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (scheduler->isScheduled(FEED_KEY, &_sounds)) return;
+    scheduler->schedule([](float) { update(); }, &_sounds, 0, false, FEED_KEY);
 }
 
 void AudioManager::rewindBgm() {

@@ -2,53 +2,40 @@
 
 #include <AL/al.h>
 
+#include "audio/BufferedSound.h"
+#include "audio/StreamedSound.h"
+
 std::unique_ptr<Sound> Sound::fromFile(const std::string& path) {
     std::shared_ptr<SoundBuffer> buffer = SoundBuffer::fromFile(path);
-    return buffer ? onBuffer(std::move(buffer)) : nullptr;
+    return buffer ? BufferedSound::on(std::move(buffer)) : nullptr;
 }
 
-std::unique_ptr<Sound> Sound::copyOf(const Sound& sound) {
-    return onBuffer(sound.buffer_);
+std::unique_ptr<Sound> Sound::streamFromFile(const std::string& path) {
+    std::shared_ptr<StreamedPcm> pcm = StreamedPcm::open(path);
+    return pcm ? StreamedSound::on(std::move(pcm)) : nullptr;
 }
-
-std::unique_ptr<Sound> Sound::onBuffer(std::shared_ptr<SoundBuffer> buffer) {
-    alGetError();
-    ALuint source = 0;
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) return nullptr;
-    auto sound = std::make_unique<Sound>(buffer, source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer->id()));
-    if (alGetError() != AL_NO_ERROR) return nullptr;
-    return sound;
-}
-
-Sound::Sound(std::shared_ptr<SoundBuffer> buffer, unsigned source)
-    : buffer_(std::move(buffer)), source_(source) {}
 
 Sound::~Sound() {
-    // The buffer can only be deleted once no source holds it.
-    alSourceStop(source_);
-    alSourcei(source_, AL_BUFFER, 0);
+    releaseBuffers();
     alDeleteSources(1, &source_);
 }
 
-void Sound::start() {
-    // Playing a playing source would restart it.
-    if (!isPlaying()) alSourcePlay(source_);
+unsigned Sound::newSource() {
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    return alGetError() == AL_NO_ERROR ? source : 0;
 }
 
-void Sound::stop() {
-    alSourcePause(source_);
+void Sound::releaseBuffers() {
+    alSourceStop(source_);
+    alSourcei(source_, AL_BUFFER, 0);
 }
 
-bool Sound::isPlaying() const {
+int Sound::sourceState() const {
     ALint state = AL_STOPPED;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
-}
-
-void Sound::seekToStart() {
-    alSourcei(source_, AL_SAMPLE_OFFSET, 0);
+    return state;
 }
 
 void Sound::setVolume(float volume) {
@@ -57,10 +44,6 @@ void Sound::setVolume(float volume) {
 
 void Sound::setPitch(float pitch) {
     alSourcef(source_, AL_PITCH, pitch);
-}
-
-void Sound::setLooping(bool looping) {
-    alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
 }
 
 float Sound::volume() const {
@@ -73,16 +56,4 @@ float Sound::pitch() const {
     ALfloat pitch = 0.0f;
     alGetSourcef(source_, AL_PITCH, &pitch);
     return pitch;
-}
-
-bool Sound::looping() const {
-    ALint looping = AL_FALSE;
-    alGetSourcei(source_, AL_LOOPING, &looping);
-    return looping == AL_TRUE;
-}
-
-int Sound::positionFrames() const {
-    ALint offset = 0;
-    alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
-    return offset;
 }

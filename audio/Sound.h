@@ -3,42 +3,48 @@
 #include <memory>
 #include <string>
 
-#include "audio/SoundBuffer.h"
-
-// One voice: an OpenAL source playing a decoded buffer that other voices may share.
+// One voice: an OpenAL source playing decoded sound that other voices may share.
 class Sound {
   public:
-    // A voice on a newly decoded file; nullptr when the file cannot be loaded.
+    // A voice on the whole file decoded at once (short sounds); nullptr when it cannot be loaded.
     static std::unique_ptr<Sound> fromFile(const std::string& path);
-    // Another voice on the same decoded buffer; nullptr when OpenAL has no source left.
-    static std::unique_ptr<Sound> copyOf(const Sound& sound);
+    // A voice on the file decoded progressively while it plays (music); nullptr when it cannot be loaded.
+    static std::unique_ptr<Sound> streamFromFile(const std::string& path);
 
-    // Takes ownership of the OpenAL source `source`, which plays `buffer`.
-    Sound(std::shared_ptr<SoundBuffer> buffer, unsigned source);
-    ~Sound();
+    virtual ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
+    // Another voice on the same decoded sound, at its beginning; nullptr when OpenAL has no source left.
+    virtual std::unique_ptr<Sound> copy() const = 0;
+    virtual bool sharesSoundWith(const Sound& other) const = 0;
+    // Queues what a streamed voice plays next, decoding at most one slice for `tick`; nothing for the rest.
+    virtual void refill(long tick) { static_cast<void>(tick); }
+
     // Goes on from where it was stopped, or from the beginning once it has played to the end.
-    void start();
+    virtual void start() = 0;
     // Holds the position, so that start goes on from there.
-    void stop();
-    bool isPlaying() const;
-    void seekToStart();
+    virtual void stop() = 0;
+    virtual bool isPlaying() const = 0;
+    virtual void seekToStart() = 0;
+    virtual void setLooping(bool looping) = 0;
+    virtual bool looping() const = 0;
+    // The play position in frames of the decoded file.
+    virtual int positionFrames() const = 0;
 
     void setVolume(float volume);
     void setPitch(float pitch);
-    void setLooping(bool looping);
     float volume() const;
     float pitch() const;
-    bool looping() const;
-    // The play position in frames of the decoded file.
-    int positionFrames() const;
-    unsigned bufferId() const { return buffer_->id(); }
 
-  private:
-    static std::unique_ptr<Sound> onBuffer(std::shared_ptr<SoundBuffer> buffer);
+  protected:
+    // Takes ownership of the OpenAL source `source`.
+    explicit Sound(unsigned source) : source_(source) {}
+    // A new OpenAL source, or 0 when there is none left.
+    static unsigned newSource();
+    // Stops the source and lets go of its buffers, so that they can be deleted.
+    void releaseBuffers();
+    int sourceState() const;
 
-    std::shared_ptr<SoundBuffer> buffer_;
     unsigned source_;
 };

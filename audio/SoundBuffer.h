@@ -16,6 +16,8 @@ class SoundBuffer {
     SoundBuffer& operator=(const SoundBuffer&) = delete;
 
     unsigned id() const { return id_; }
+    // OpenAL's format of 16-bit samples with `channels` channels.
+    static int formatFor(int channels);
 
   private:
     unsigned id_;

@@ -2,29 +2,34 @@
 
 #include <sndfile.h>
 
-#include <memory>
-
 namespace {
 
-struct SndfileCloser {
-    void operator()(SNDFILE* file) const { sf_close(file); }
+class SndfileDecoder : public SoundDecoder {
+  public:
+    SndfileDecoder(SNDFILE* file, const SF_INFO& info)
+        : SoundDecoder(info.channels, info.samplerate), file_(file) {}
+    ~SndfileDecoder() override { sf_close(file_); }
+    SndfileDecoder(const SndfileDecoder&) = delete;
+    SndfileDecoder& operator=(const SndfileDecoder&) = delete;
+
+    size_t read(int16_t* samples, size_t frames) override {
+        sf_count_t got = sf_readf_short(file_, samples, static_cast<sf_count_t>(frames));
+        return got > 0 ? static_cast<size_t>(got) : 0;
+    }
+
+  private:
+    SNDFILE* file_;
 };
 
 }  // namespace
 
-bool decodeSoundFile(const std::string& path, DecodedSound* decoded) {
+std::unique_ptr<SoundDecoder> SoundDecoder::open(const std::string& path) {
     SF_INFO info = {};
-    std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file || info.channels < 1 || info.channels > 2 || info.samplerate <= 0) return false;
-    decoded->channels = info.channels;
-    decoded->sampleRate = info.samplerate;
-    decoded->samples.clear();
-    // The frame count of compressed files is an estimate: read until the decoder runs dry.
-    const sf_count_t chunkFrames = 4096;
-    std::vector<int16_t> chunk(static_cast<size_t>(chunkFrames * info.channels));
-    sf_count_t got;
-    while ((got = sf_readf_short(file.get(), chunk.data(), chunkFrames)) > 0) {
-        decoded->samples.insert(decoded->samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) return nullptr;
+    if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
+        sf_close(file);
+        return nullptr;
     }
-    return !decoded->samples.empty();
+    return std::make_unique<SndfileDecoder>(file, info);
 }

@@ -1,6 +1,4 @@
 // The browser build's decoder: MP3 files through dr_mp3 (libsndfile is not built for the browser).
-#include <memory>
-
 #include "audio/SoundDecoder.h"
 
 #define DR_MP3_IMPLEMENTATION
@@ -9,22 +7,32 @@
 
 namespace {
 
-struct Mp3Free {
-    void operator()(drmp3_int16* samples) const { drmp3_free(samples, nullptr); }
+class Mp3Decoder : public SoundDecoder {
+  public:
+    explicit Mp3Decoder(std::unique_ptr<drmp3> mp3)
+        : SoundDecoder(static_cast<int>(mp3->channels), static_cast<int>(mp3->sampleRate)),
+          mp3_(std::move(mp3)) {}
+    ~Mp3Decoder() override { drmp3_uninit(mp3_.get()); }
+    Mp3Decoder(const Mp3Decoder&) = delete;
+    Mp3Decoder& operator=(const Mp3Decoder&) = delete;
+
+    size_t read(int16_t* samples, size_t frames) override {
+        return static_cast<size_t>(drmp3_read_pcm_frames_s16(mp3_.get(), frames, samples));
+    }
+
+  private:
+    std::unique_ptr<drmp3> mp3_;
 };
 
 }  // namespace
 
-bool decodeSoundFile(const std::string& path, DecodedSound* decoded) {
-    drmp3_config config = {};
-    drmp3_uint64 frames = 0;
-    std::unique_ptr<drmp3_int16, Mp3Free> samples(
-        drmp3_open_file_and_read_pcm_frames_s16(path.c_str(), &config, &frames, nullptr));
-    if (!samples || frames == 0 || config.channels < 1 || config.channels > 2 || config.sampleRate == 0) {
-        return false;
+std::unique_ptr<SoundDecoder> SoundDecoder::open(const std::string& path) {
+    // Large: it holds the decoder's frame buffers.
+    auto mp3 = std::make_unique<drmp3>();
+    if (!drmp3_init_file(mp3.get(), path.c_str(), nullptr)) return nullptr;
+    if (mp3->channels < 1 || mp3->channels > 2 || mp3->sampleRate == 0) {
+        drmp3_uninit(mp3.get());
+        return nullptr;
     }
-    decoded->channels = static_cast<int>(config.channels);
-    decoded->sampleRate = static_cast<int>(config.sampleRate);
-    decoded->samples.assign(samples.get(), samples.get() + frames * config.channels);
-    return true;
+    return std::make_unique<Mp3Decoder>(std::move(mp3));
 }

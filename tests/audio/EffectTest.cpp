@@ -49,7 +49,7 @@ TEST_F(AudioTest, EffectVoicesGrowOnlyWhileAllAreBusy) {
     EXPECT_TRUE(entry->copies[0]->isPlaying());
     EXPECT_TRUE(entry->copies[1]->isPlaying());
     EXPECT_FALSE(entry->sound->isPlaying());
-    EXPECT_EQ(entry->copies[1]->bufferId(), entry->sound->bufferId());
+    EXPECT_TRUE(entry->copies[1]->sharesSoundWith(*entry->sound));
 
     peakOfNext(EFFECT_FRAMES + 512);
     EXPECT_FALSE(entry->copies[0]->isPlaying());

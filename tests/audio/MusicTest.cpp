@@ -20,7 +20,7 @@ TEST_F(AudioTest, PlayingThePlayingPieceDoesNotRestartIt) {
     EXPECT_TRUE(companion.isPlaying());
     EXPECT_TRUE(companion.looping());
     EXPECT_EQ(companion.volume(), 0.0f);
-    EXPECT_EQ(companion.bufferId(), music->sound->bufferId());
+    EXPECT_TRUE(companion.sharesSoundWith(*music->sound));
     EXPECT_EQ(countOf(trace(), "\"event\":\"music\",\"file\":\"audio/menu.wav\"}"), 1);
 }
 
@@ -48,7 +48,7 @@ TEST_F(AudioTest, CompanionFromItsOwnFile) {
     ASSERT_EQ(id, 0);
     const SoundData* music = AudioManager::find("audio/menu.wav");
     ASSERT_EQ(music->copies.size(), 1u);
-    EXPECT_NE(music->copies[0]->bufferId(), music->sound->bufferId());
+    EXPECT_FALSE(music->copies[0]->sharesSoundWith(*music->sound));
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(writableFile("audio/level.wav")));
     EXPECT_EQ(AudioManager::find("audio/level.wav"), nullptr);
 
