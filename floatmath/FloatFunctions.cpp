@@ -2,10 +2,34 @@
 // build in place of the C library's: the browser's C library (musl) rounds about one result in a hundred
 // differently from the desktop's (glibc), and a swing then drifts a frame apart. These compute exactly what
 // glibc 2.36 computes on x86-64 with FMA, which the level solutions were played on: its polynomial sine and
-// cosine (the algorithm of Arm's optimized routines) with the fused multiply-adds its FMA build makes, and
-// the Sun fdlibm arctangent its generic build compiles. fma() is exact on every platform (hardware or
+// cosine (Arm's optimized routines, which glibc carries) with the fused multiply-adds its FMA build makes,
+// and the Sun fdlibm arctangent its generic build compiles. fma() is exact on every platform (hardware or
 // software), so the results are the same bits everywhere; tests/engine/FloatFunctionsTest.cpp holds them
 // to the C library's on a desktop with FMA.
+//
+// The sine and cosine (their reduction, polynomials and tables) follow Arm's optimized routines:
+// ====================================================
+// Copyright (c) 2018 Arm Limited.
+// SPDX-License-Identifier: MIT
+//
+// Permission is hereby granted, free of charge, to any person obtaining a copy
+// of this software and associated documentation files (the "Software"), to deal
+// in the Software without restriction, including without limitation the rights
+// to use, copy, modify, merge, publish, distribute, sublicense, and/or sell
+// copies of the Software, and to permit persons to whom the Software is
+// furnished to do so, subject to the following conditions:
+//
+// The above copyright notice and this permission notice shall be included in all
+// copies or substantial portions of the Software.
+//
+// THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
+// IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY,
+// FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE
+// AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER
+// LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM,
+// OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE
+// SOFTWARE.
+// ====================================================
 //
 // The arctangent keeps fdlibm's notice:
 // ====================================================

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Lays out the site from the built game ($1) in $2: the page, the module, the resources' package, the
-# manifest with its icons and the service worker that caches every file for offline play.
+# manifest with its icons, the licences and the service worker that caches every file for offline play.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="$1"
@@ -9,6 +9,16 @@ rm -rf "$site.new" && mkdir -p "$site.new/icons"
 cp "$root/web/index.html" "$root/web/page.js" "$root/web/manifest.webmanifest" "$site.new/"
 cp "$game/swingberry.js" "$game/swingberry.wasm" "$site.new/"
 /usr/bin/python3 "$root/tools/web_icons.py" "$site.new/icons"
+# The module links the libraries in: the site carries their notices beside the game's own (the Debian
+# source packages' copyright files, and emscripten's for its C and C++ libraries).
+for notice in "$root/packaging/copyright" "$(dirname "$game")"/src/*/*/debian/copyright \
+    /usr/share/doc/emscripten/copyright; do
+    [ -f "$notice" ] || continue
+    label="${notice#"$(dirname "$game")/src/"}"
+    printf '==> %s <==\n' "${label#"$root/"}"
+    cat "$notice"
+    echo
+done >"$site.new/licenses.txt"
 # Both resource sets, as a phone's package has them (the game takes one by the frame's size), and the
 # deployment configuration when there is one.
 config=()
