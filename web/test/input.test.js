@@ -7,10 +7,10 @@ const { test } = require('node:test');
 const h = require('./harness');
 
 const WINDOW = '640x960';
-const STATE_FRAME = 150;
-const TILT_FROM = 30;
-const TILT_FRAMES = 60;
-// How far a tilt of half a g for a second swings the orange from where it hangs at rest.
+const STATE_FRAME = 90;
+const TILT_FROM = 20;
+const TILT_FRAMES = 30;
+// How far half a second of tilting by half a g swings the orange from where it hangs at rest.
 const SWING = 20;
 const IPHONE = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
   'Version/17.0 Mobile/15E148 Safari/604.1';
