@@ -102,6 +102,7 @@ bool writeRunningSceneState(const std::string& path) {
         engine::logError("no puzzle scene for %s", path.c_str());
         return false;
     }
+    layer->finishSettling();
     std::ofstream out(path, std::ios::trunc);
     out << sceneStateJson(*layer) << "\n";
     out.close();

@@ -30,6 +30,7 @@ bool mainSceneLayer::dampToggle() {
 
 // Long frames are not caught up: at most two sub-steps of 1/120 s per frame.
 void mainSceneLayer::worldStep(float dt) {
+    WorldSettler::finishAll();
     pendingStepTime += dt;
     if (pendingStepTime > LONGEST_FRAME) pendingStepTime = CLAMPED_FRAME;
     for (int i = 0; i < SUB_STEPS_PER_FRAME; ++i) {

@@ -23,6 +23,7 @@ b2Vec2 toMetres(const engine::Vec2& p) {
 }  // namespace
 
 bool mainSceneLayer::touchBegan(engine::Touch* touch, engine::Event*) {
+    finishSettling();
     fadeHelpOverlays();
     const engine::Vec2 p = convertToNodeSpace(touch->getLocation());
     const b2Vec2 q = toMetres(p);
@@ -66,6 +67,7 @@ void mainSceneLayer::startDrag(b2Body* slider, const b2Vec2& target) {
 }
 
 void mainSceneLayer::touchMoved(engine::Touch* touch, engine::Event*) {
+    finishSettling();
     if (engine::Director::getInstance()->isPaused()) return;
     const engine::Vec2 p = convertToNodeSpace(touch->getLocation());
     if (Blade* blade = getFromMap(touch)) {
@@ -76,6 +78,7 @@ void mainSceneLayer::touchMoved(engine::Touch* touch, engine::Event*) {
 }
 
 void mainSceneLayer::touchEnded(engine::Touch* touch, engine::Event*) {
+    finishSettling();
     if (engine::Director::getInstance()->isPaused()) return;
     if (Blade* blade = getFromMap(touch)) {
         blade->dim(true);

@@ -22,9 +22,6 @@ constexpr float NARROW_WINDOW_SCALE = 0.9f;
 constexpr float NARROW_WINDOW_RATIO = 2.0f;
 constexpr int LISTENER_PRIORITY = 10;
 constexpr float FACE_INTERVAL = 0.5f;
-constexpr float PRESETTLE_STEP = 1.0f / 60.0f;
-constexpr int VELOCITY_ITERATIONS = 3;
-constexpr int POSITION_ITERATIONS = 2;
 constexpr int BACKGROUND_Z = 10;
 constexpr int LEAVES_Z = 11;
 constexpr int LEAF_PARTICLES = 10;
@@ -34,13 +31,14 @@ mainSceneLayer::mainSceneLayer() = default;
 
 mainSceneLayer::~mainSceneLayer() {
     engine::logDebug("mainSceneLayer dealloc");
+    settler.reset();
     world.reset();
     destructionListener.reset();
     contactListener.reset();
     debugDraw.reset();
 }
 
-engine::Scene* mainSceneLayer::scene2() {
+engine::Scene* mainSceneLayer::scene2(Settling settling) {
     engine::Size win = engine::Director::getInstance()->getWinSize();
     int level = GameManager::sharedGameManager()->currentLevel;
     engine::Scene* scene = engine::Scene::create();
@@ -50,7 +48,7 @@ engine::Scene* mainSceneLayer::scene2() {
         engine::logError("no level layer for level %d", level);
         return scene;
     }
-    layer->initEx();
+    layer->initEx(settling);
     scene->addChild(layer, LEVEL_LAYER_Z);
     neighbours::attachHud(scene, layer);
     bool narrow = win.height / win.width < NARROW_WINDOW_RATIO;
@@ -66,7 +64,7 @@ engine::Scene* mainSceneLayer::scene2() {
     return scene;
 }
 
-bool mainSceneLayer::initEx() {
+bool mainSceneLayer::initEx(Settling settling) {
     if (!engine::Layer::init()) return false;
     setName(SCENE_NAME);
     GameManager::sharedGameManager()->playBgAudio(false);
@@ -80,11 +78,18 @@ bool mainSceneLayer::initEx() {
     schedule([this](float dt) { clockIt(dt); }, FACE_INTERVAL, "clockIt");
     fallingLeaves();
     GameManager::sharedGameManager()->geneADWrapper(2);
-    for (int i = 0; i < PRESETTLE_STEPS; ++i)
-        world->Step(PRESETTLE_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    if (settling == Settling::DuringFade) {
+        settler = std::make_unique<WorldSettler>(*world, *contactListener);
+    } else {
+        settling::settleAtOnce(*world);
+    }
     engine::Trace::getInstance()->write(
         "level_start", engine::TraceFields().add("level", GameManager::sharedGameManager()->currentLevel));
     return true;
+}
+
+void mainSceneLayer::finishSettling() {
+    if (settler) settler->finish();
 }
 
 void mainSceneLayer::registerListeners() {
@@ -189,6 +194,7 @@ void mainSceneLayer::fallingLeaves() {
 void mainSceneLayer::draw(engine::Renderer* renderer, const engine::AffineTransform& nodeToWorld) {
     engine::Layer::draw(renderer, nodeToWorld);
     if (!debugDraw) return;
+    finishSettling();
     debugDraw->clear();
     world->DebugDraw();
     debugDraw->drawJoints(*world);

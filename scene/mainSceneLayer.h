@@ -14,6 +14,7 @@
 #include "scene/ContactListener.h"
 #include "scene/DestructionListener.h"
 #include "scene/PlacementObserver.h"
+#include "scene/WorldSettler.h"
 
 namespace engine {
 class Event;
@@ -41,20 +42,26 @@ class mainSceneLayer : public engine::Layer {
     static constexpr int TOUCH_SLOTS = 128;
     static constexpr int ROLE_SLOTS = 16;
     static constexpr int DEFAULT_ROPE_SEGMENTS = 20;
-    static constexpr int PRESETTLE_STEPS = 360;
+    static constexpr int PRESETTLE_STEPS = settling::PRESETTLE_STEPS;
     // Failure reasons.
     static constexpr int FAILED_OUT_OF_WINDOW = 1;
     static constexpr int FAILED_ON_SPIKE = 2;
     static constexpr int FAILED_BROKEN_WORLD = 3;
     enum class Outcome { Playing, Passed, Failed };
+    // When the new world takes its settling steps: at once, or on a worker while the fade into the scene
+    // begins (finished before anything of the scene touches its world).
+    enum class Settling { AtOnce, DuringFade };
 
     ENGINE_CREATE_FUNC(mainSceneLayer)
     mainSceneLayer();
     ~mainSceneLayer() override;
 
     // Assembly, world and frame loop.
-    static engine::Scene* scene2();
-    bool initEx();
+    static engine::Scene* scene2(Settling settling = Settling::AtOnce);
+    bool initEx(Settling settling = Settling::AtOnce);
+    // Waits for settling steps still under way; every use of the world after building starts with it.
+    void finishSettling();
+    bool isSettling() const { return settler && !settler->isFinished(); }
     virtual void createLevel();
     void initWorld();
     b2Body* createGround();
@@ -166,6 +173,8 @@ class mainSceneLayer : public engine::Layer {
     // Its step may run on a worker while nothing else touches the world: the contact listener then records
     // plain pairs there and no engine object is touched; everything else here is main thread only.
     std::unique_ptr<b2World> world;
+    // The settling steps under way on a worker; null when they were taken at once.
+    std::unique_ptr<WorldSettler> settler;
     b2Body* groundBody = nullptr;
     mainSceneHud* hud = nullptr;
     b2MouseJoint* mouseJoint = nullptr;

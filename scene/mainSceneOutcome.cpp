@@ -86,7 +86,7 @@ void mainSceneLayer::failedLevel(int reason) {
     if (isBeingLeft(this)) return;
     GameManager* manager = GameManager::sharedGameManager();
     manager->retryAfterFailure = true;
-    engine::Scene* retry = scene2();
+    engine::Scene* retry = scene2(Settling::DuringFade);
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(RETRY_FADE_SECONDS, retry));
     manager->retryAfterFailure = false;
 }

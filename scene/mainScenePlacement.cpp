@@ -28,6 +28,7 @@ Box2DSprite* mainSceneLayer::addSliding(const char* picture, int kind, engine::V
 
 void mainSceneLayer::reverseSlide(engine::Node* sender) {
     auto* sliding = static_cast<Box2DSprite*>(sender);
+    finishSettling();
     if (sliding->slideJoint) sliding->slideJoint->SetMotorSpeed(-sliding->slideJoint->GetMotorSpeed());
 }
 

@@ -14,6 +14,7 @@ const engine::Color3B HELP_PATH_TINT(252, 122, 36);
 // Tilting pushes a hanging hero across the gravity.
 void mainSceneLayer::tilt(double ax, double ay) {
     if (levelOver) return;
+    finishSettling();
     const b2Vec2 gravity = world->GetGravity();
     for (int i = 0; i < roleCount; ++i) {
         Box2DSprite* hero = roles[i];

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/BackgroundJob.h"
+
+class ContactListener;
+
+// A new level's world settles before its first frame: PRESETTLE_STEPS steps of 1/60 s, whose beginning
+// contacts wait in the scene's listener for the first frame.
+namespace settling {
+constexpr int PRESETTLE_STEPS = 360;
+
+// The steps at once, on this thread, with the world's own listener.
+void settleAtOnce(b2World& world);
+}  // namespace settling
+
+// The same steps on a worker, while a fade gives the scene time before its first frame. Until finish() the
+// world belongs to the worker; its contacts go to a plain recorder there, never to the game's listener.
+class WorldSettler {
+  public:
+    WorldSettler(b2World& world, ContactListener& listener);
+    ~WorldSettler();
+    WorldSettler(const WorldSettler&) = delete;
+    WorldSettler& operator=(const WorldSettler&) = delete;
+
+    // Waits for the steps, gives the world its listener back and hands that the recorded contacts, in
+    // the order they began. Main thread only; once is enough, later calls do nothing.
+    void finish();
+    bool isFinished() const { return finished_; }
+    // True when the steps ran on a thread other than the main one.
+    bool ranOnWorker() const;
+    // Every settler not finished yet: no other world steps on the main thread meanwhile (Box2D's step
+    // statistics are shared by all worlds).
+    static void finishAll();
+
+  private:
+    class Recorder;
+
+    b2World& world_;
+    ContactListener& listener_;
+    std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<engine::BackgroundJob> job_;
+    bool finished_ = false;
+};
