@@ -6,9 +6,14 @@ namespace app {
 
 namespace {
 
+struct Factories {
+    SceneFactory plain;
+    SceneFactory faded;
+};
+
 // Built on first use: registrations run during static initialisation.
-std::map<std::string, SceneFactory>& factories() {
-    static std::map<std::string, SceneFactory> table;
+std::map<std::string, Factories>& factories() {
+    static std::map<std::string, Factories> table;
     return table;
 }
 
@@ -25,13 +30,24 @@ StateWriter& writer() {
 }  // namespace
 
 bool registerScene(const std::string& name, SceneFactory factory) {
-    factories()[name] = std::move(factory);
+    factories()[name] = {std::move(factory), SceneFactory()};
     return true;
 }
 
 SceneFactory findScene(const std::string& name) {
     auto found = factories().find(name);
-    return found == factories().end() ? SceneFactory() : found->second;
+    return found == factories().end() ? SceneFactory() : found->second.plain;
+}
+
+bool registerFadedScene(const std::string& name, SceneFactory factory) {
+    factories()[name].faded = std::move(factory);
+    return true;
+}
+
+SceneFactory findFadedScene(const std::string& name) {
+    auto found = factories().find(name);
+    if (found == factories().end()) return SceneFactory();
+    return found->second.faded ? found->second.faded : found->second.plain;
 }
 
 bool registerStateWriter(StateWriter stateWriter) {

@@ -20,6 +20,11 @@ using SceneFactory = std::function<engine::Scene*()>;
 bool registerScene(const std::string& name, SceneFactory factory);
 // The factory of `name`, or an empty function.
 SceneFactory findScene(const std::string& name);
+// A second factory of `name` for when a fade leads into the scene, which may leave work for the fade's
+// frames (the puzzle scene settles its world then); registerScene() of the same name drops it.
+bool registerFadedScene(const std::string& name, SceneFactory factory);
+// That factory, else the plain one.
+SceneFactory findFadedScene(const std::string& name);
 
 // Writes the running puzzle scene's state as one JSON object into `path`; false when it cannot.
 // The puzzle scene registers it the same way.

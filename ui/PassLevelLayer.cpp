@@ -193,12 +193,12 @@ void PassLevelLayer::trackPassInfo() {
 void PassLevelLayer::actionFirst(engine::Ref*) {
     AudioManager::playEffect(CLICK);
     GameManager::sharedGameManager()->currentLevel += 1;
-    fadeToScene(mainSceneLayer::scene2());
+    fadeToScene(mainSceneLayer::scene2(mainSceneLayer::Settling::DuringFade));
 }
 
 void PassLevelLayer::actionSecond(engine::Ref*) {
     AudioManager::playEffect(CLICK);
-    fadeToScene(mainSceneLayer::scene2());
+    fadeToScene(mainSceneLayer::scene2(mainSceneLayer::Settling::DuringFade));
 }
 
 void PassLevelLayer::actionThird(engine::Ref*) {

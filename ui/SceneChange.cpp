@@ -12,7 +12,7 @@ bool fadeToScene(engine::Scene* next, float seconds) {
 }
 
 bool fadeToRegisteredScene(const std::string& name, float seconds) {
-    app::SceneFactory factory = app::findScene(name);
+    app::SceneFactory factory = app::findFadedScene(name);
     engine::Scene* next = factory ? factory() : nullptr;
     if (!next) {
         engine::logError("no %s screen to go to", name.c_str());

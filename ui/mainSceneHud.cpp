@@ -156,7 +156,7 @@ void mainSceneHud::hideSkip(bool show) {
 void mainSceneHud::actionAgain(engine::Ref*) {
     if (!scene || scene->levelOver) return;
     scene->levelOver = true;
-    fadeToScene(mainSceneLayer::scene2());
+    fadeToScene(mainSceneLayer::scene2(mainSceneLayer::Settling::DuringFade));
 }
 
 // Leaving does not end the level: the flag stays as it is.
