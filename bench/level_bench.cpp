@@ -1,9 +1,13 @@
 // Every level built through the puzzle scene's builder and played as whole headless Director frames (input,
-// actions, scheduler, HUD, particles, draw list; no rasterising), each beside the bare Box2D steps of the
-// same world: the 360 settling steps of a build, the two sub-steps of a frame. Builds are timed with the
-// images, sheets and fonts already loaded, and again from empty texture and sprite frame caches. Prints, per
-// level, the medians, their ratios and the worst.
+// actions, scheduler, HUD, particles, draw list; no rasterising), each beside the Box2D steps taken in it.
+// Builds are timed with the images, sheets and fonts already loaded, beside their 360 settling steps run
+// again bare, and from empty texture and sprite frame caches. Frames are timed twice: the level left alone
+// from its first frame, and the level played by its solution (tests/solutions), whose ropes are cut and
+// whose bodies move. The bare time of a frame is the time spent inside b2World::Step during that frame
+// (the link wraps the call), so it is exactly the steps the game took, on its own world, in its own state.
+// Prints, per level, the medians, their ratios and the worst.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -14,8 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameHooks.h"
 #include "app/GameApplication.h"
 #include "app/GameManager.h"
+#include "app/InputScript.h"
 #include "app/ResourceRoot.h"
 #include "audio/AudioManager.h"
 #include "engine/Director.h"
@@ -31,12 +37,31 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Seconds this thread has spent inside b2World::Step.
+thread_local double secondsInSteps = 0;
+
+double secondsSince(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+}  // namespace
+
+// b2World::Step(float, int, int) as the linker's --wrap names it: every call the game makes comes here.
+extern "C" void __real__ZN7b2World4StepEfii(b2World* world, float dt, int velocity, int position);
+extern "C" void __wrap__ZN7b2World4StepEfii(b2World* world, float dt, int velocity, int position) {
+    const Clock::time_point start = Clock::now();
+    __real__ZN7b2World4StepEfii(world, dt, velocity, position);
+    secondsInSteps += secondsSince(start);
+}
+
+namespace {
+
 constexpr int kLevels = 48;
 constexpr float kSettleStep = 1.0f / 60.0f;
-constexpr float kSubStep = 1.0f / 120.0f;
 constexpr int kVelocityIterations = 3;
 constexpr int kPositionIterations = 2;
-constexpr int kSubStepsPerFrame = 2;
 constexpr double kBuildTarget = 1.5;
 constexpr double kBuildLimitMs = 20.0;
 constexpr double kFrameTarget = 1.15;
@@ -45,8 +70,6 @@ engine::Scene* buildLevel(int level) {
     GameManager::sharedGameManager()->currentLevel = level;
     return mainSceneLayer::scene2();
 }
-
-using Clock = std::chrono::steady_clock;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -91,48 +114,134 @@ void BM_ColdBuild(benchmark::State& state) {
     }
 }
 
-// One whole Director frame of the running level, then two bare sub-steps on the same world, turn about.
-void BM_Frame(benchmark::State& state) {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = buildLevel(static_cast<int>(state.range(0)));
-    scene->retain();
-    director->replaceScene(scene);
-    director->stepFrame();
-    mainSceneLayer* layer = findPuzzleLayer(scene);
-    double bare = 0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        director->stepFrame();
-        const Clock::time_point played = Clock::now();
-        stepBare(*layer->world, kSubStepsPerFrame, kSubStep);
-        bare += millisecondsBetween(played, Clock::now());
-        state.SetIterationTime(millisecondsBetween(start, played) / 1000.0);
-    }
-    reportBare(state, bare);
-    scene->release();
+// Leaves the running level for an empty scene, so that the next one starts alone.
+void leaveLevel() {
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    engine::Director::getInstance()->stepFrame();
     engine::drainAutoreleasePool();
 }
 
-// Keeps the medians of each benchmark's time and bare counter, by name and level.
+// Runs the frame in which `scene` takes over (drawn, not yet updated: its first update is the next frame's).
+void enter(engine::Scene* scene) {
+    engine::Director::getInstance()->replaceScene(scene);
+    engine::Director::getInstance()->stepFrame();
+}
+
+// One whole Director frame of the level left alone (from its first frame on, as a player who does nothing
+// sees it: most bodies soon sleep; a level that fails by itself is rebuilt in the failing frame).
+void BM_Frame(benchmark::State& state) {
+    engine::Director* director = engine::Director::getInstance();
+    GameManager::sharedGameManager()->resetToLaunchState();
+    enter(buildLevel(static_cast<int>(state.range(0))));
+    double bare = 0;
+    for (auto _ : state) {
+        const double stepped = secondsInSteps;
+        const Clock::time_point start = Clock::now();
+        director->stepFrame();
+        state.SetIterationTime(secondsSince(start));
+        bare += secondsInSteps - stepped;
+    }
+    reportBare(state, bare * 1000);
+    leaveLevel();
+}
+
+struct Solution {
+    std::vector<app::InputEvent> events;
+    long frames = 0;  // the frame it passes at, or its last input's
+};
+
+std::map<int, Solution>& solutions() {
+    static std::map<int, Solution> byLevel;
+    return byLevel;
+}
+
+// The solutions the tests play, from the source tree beside the resources.
+void loadSolutions(const std::string& resourceRoot) {
+    const std::filesystem::path folder =
+        std::filesystem::path(resourceRoot).parent_path() / "tests/solutions";
+    for (int level = 1; level <= kLevels; ++level) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level%02d.txt", level);
+        const std::string path = (folder / name).string();
+        std::string text;
+        if (!engine::FileUtils::getInstance()->getContents(path, &text)) continue;
+        app::InputScriptResult script = app::parseInputScript(text, path);
+        if (!script.ok || script.events.empty()) continue;
+        Solution& solution = solutions()[level];
+        const std::string mark = "# passes at frame ";
+        const size_t at = text.find(mark);
+        solution.frames =
+            at != std::string::npos ? std::stol(text.substr(at + mark.size())) : script.events.back().frame;
+        solution.events = std::move(script.events);
+    }
+}
+
+// The level played by its solution, from its first frame to the one that passes it: every frame timed,
+// beside the steps taken in it. Each iteration is one play-through on a level built afresh.
+void BM_Play(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    auto found = solutions().find(level);
+    if (found == solutions().end()) {
+        state.SkipWithError("no solution");
+        return;
+    }
+    const Solution& solution = found->second;
+    engine::Director* director = engine::Director::getInstance();
+    double bare = 0, frames = 0, passes = 0;
+    for (auto _ : state) {
+        GameManager::sharedGameManager()->resetToLaunchState();
+        engine::RefPtr<engine::Scene> scene(buildLevel(level));
+        mainSceneLayer* layer = findPuzzleLayer(scene.get());
+        app::playInputFromNextFrame(solution.events);
+        enter(scene.get());
+        double played = 0;
+        const double stepped = secondsInSteps;
+        for (long frame = 0; frame <= solution.frames && layer->outcome == mainSceneLayer::Outcome::Playing;
+             ++frame) {
+            const Clock::time_point start = Clock::now();
+            director->stepFrame();
+            played += secondsSince(start);
+            ++frames;
+        }
+        bare += secondsInSteps - stepped;
+        if (layer->outcome == mainSceneLayer::Outcome::Passed) ++passes;
+        state.SetIterationTime(played);
+        leaveLevel();
+    }
+    reportBare(state, bare * 1000);
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["passed"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
+}
+
+// Keeps the medians of each benchmark's time and counters, by name and level.
 class MedianReporter : public benchmark::ConsoleReporter {
   public:
     struct Medians {
         double game = 0;
         double bare = 0;
+        double frames = 0;
+        double passed = 0;
     };
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.aggregate_name != "median") continue;
             Medians& m = medians[run.run_name.function_name + "/" + run.run_name.args];
             m.game = run.GetAdjustedRealTime();
-            auto bare = run.counters.find("bare");
-            if (bare != run.counters.end()) m.bare = bare->second.value;
+            m.bare = counter(run, "bare");
+            m.frames = counter(run, "frames");
+            m.passed = counter(run, "passed");
         }
         ConsoleReporter::ReportRuns(runs);
     }
     Medians of(const char* name, int level) const {
         auto found = medians.find(std::string(name) + "/" + std::to_string(level));
         return found == medians.end() ? Medians() : found->second;
+    }
+
+  private:
+    static double counter(const Run& run, const char* name) {
+        auto found = run.counters.find(name);
+        return found == run.counters.end() ? 0 : found->second.value;
     }
     std::map<std::string, Medians> medians;
 };
@@ -149,7 +258,8 @@ void registerLevel(const char* name, void (*run)(benchmark::State&), int level) 
 
 void prepareGame(const std::string& writable) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setPackageRoot(app::findResourceRoot("", nullptr, engine::executableDirectory()).root);
+    const std::string root = app::findResourceRoot("", nullptr, engine::executableDirectory()).root;
+    files->setPackageRoot(root);
     files->setSearchPaths({"ipad"});
     files->setWritablePath(writable);
     AudioManager::setOutput(AudioOutput::Loopback);
@@ -157,6 +267,10 @@ void prepareGame(const std::string& writable) {
     engine::Director::getInstance()->initHeadless(640, 960);
     host::useDesktopHost(true);
     GameManager::sharedGameManager()->resetToLaunchState();
+    // Solutions reach the game as the --script option feeds them: before each frame's input dispatch.
+    static app::FrameHooks hooks({}, {}, -1);
+    hooks.install();
+    loadSolutions(root);
     // Every image, sheet and font a level uses, loaded once.
     for (int level = 1; level <= kLevels; ++level) {
         buildLevel(level);
@@ -164,29 +278,45 @@ void prepareGame(const std::string& writable) {
     }
 }
 
+// A ratio, or 0 when either side was not measured.
+double ratio(double game, double bare) {
+    return game > 0 && bare > 0 ? game / bare : 0;
+}
+
 void printRatios(const MedianReporter& reporter) {
-    double worstBuild = 0, worstBuildMs = 0, worstFrame = 0, worstColdMs = 0, worstCold = 0;
+    double worstBuild = 0, worstBuildMs = 0, worstFrame = 0, worstColdMs = 0, worstCold = 0, worstPlay = 0;
+    int unpassed = 0;
     std::printf(
-        "\nlevel  build ms  bare settle ms  build/bare  cold build ms  cold/warm  frame us  bare frame us"
-        "  frame/bare\n");
+        "\nlevel  build ms  bare ms  build/bare  cold ms  cold/warm | alone: frame us  bare us  frame/bare | "
+        "played: frames  frame us  bare us  frame/bare  passed\n");
     for (int level = 1; level <= kLevels; ++level) {
         const MedianReporter::Medians build = reporter.of("BM_Build", level);
         const MedianReporter::Medians cold = reporter.of("BM_ColdBuild", level);
         const MedianReporter::Medians frame = reporter.of("BM_Frame", level);
-        if (build.bare <= 0 || frame.bare <= 0 || build.game <= 0) continue;
-        std::printf("%5d  %8.3f  %14.3f  %10.3f  %13.3f  %9.3f  %8.2f  %13.2f  %10.3f\n", level, build.game,
-                    build.bare, build.game / build.bare, cold.game, cold.game / build.game, frame.game * 1000,
-                    frame.bare * 1000, frame.game / frame.bare);
-        worstBuild = std::max(worstBuild, build.game / build.bare);
+        const MedianReporter::Medians play = reporter.of("BM_Play", level);
+        if (build.game <= 0 && frame.game <= 0 && play.game <= 0) continue;
+        const double frames = std::max(play.frames, 1.0);
+        std::printf(
+            "%5d  %8.3f  %7.3f  %10.3f  %7.2f  %9.2f | %15.2f  %7.2f  %10.3f | %14.0f  %8.2f  %7.2f  %10.3f  "
+            "%6.2f\n",
+            level, build.game, build.bare, ratio(build.game, build.bare), cold.game,
+            ratio(cold.game, build.game), frame.game * 1000, frame.bare * 1000, ratio(frame.game, frame.bare),
+            play.frames, play.game * 1000 / frames, play.bare * 1000 / frames, ratio(play.game, play.bare),
+            play.passed);
+        worstBuild = std::max(worstBuild, ratio(build.game, build.bare));
         worstBuildMs = std::max(worstBuildMs, build.game);
         worstColdMs = std::max(worstColdMs, cold.game);
-        worstCold = std::max(worstCold, cold.game / build.game);
-        worstFrame = std::max(worstFrame, frame.game / frame.bare);
+        worstCold = std::max(worstCold, ratio(cold.game, build.game));
+        worstFrame = std::max(worstFrame, ratio(frame.game, frame.bare));
+        worstPlay = std::max(worstPlay, ratio(play.game, play.bare));
+        if (play.frames > 0 && play.passed < 1) ++unpassed;
     }
     std::printf("worst build / bare settle: %.3f (target %.2f); slowest build %.3f ms (limit %.0f ms)\n",
                 worstBuild, kBuildTarget, worstBuildMs, kBuildLimitMs);
     std::printf("slowest cold build %.3f ms; worst cold / warm build: %.3f\n", worstColdMs, worstCold);
-    std::printf("worst frame / bare frame: %.3f (target %.2f)\n", worstFrame, kFrameTarget);
+    std::printf("worst frame / bare frame: left alone %.3f, played %.3f (target %.2f)\n", worstFrame,
+                worstPlay, kFrameTarget);
+    if (unpassed > 0) std::printf("%d solutions did not pass every play-through\n", unpassed);
 }
 
 }  // namespace
@@ -200,6 +330,7 @@ int main(int argc, char** argv) {
         registerLevel("BM_Build", BM_Build, level);
         registerLevel("BM_ColdBuild", BM_ColdBuild, level);
         registerLevel("BM_Frame", BM_Frame, level);
+        registerLevel("BM_Play", BM_Play, level);
     }
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

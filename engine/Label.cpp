@@ -164,7 +164,11 @@ void Label::layOutGlyphs(const TextLayoutRequest& request, float scale) {
     measuredText_ = text_;
     measuredRights_ = std::move(rights);
     lineCount_ = text_.empty() ? 0 : 1;
-    float width = float(rasterizer->lineWidth(fontPath_, request.pixelSize, text_)) / scale;
+    // The last glyph's line is the whole text unless malformed UTF-8 made the measured lines end elsewhere.
+    int whole = !rights.empty() && end >= text_.size()
+                    ? rights.back()
+                    : rasterizer->lineWidth(fontPath_, request.pixelSize, text_);
+    float width = float(whole) / scale;
     float height = text_.empty() ? 0 : float(rasterizer->lineHeight(fontPath_, request.pixelSize)) / scale;
     setContentSize(Size(width, height));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ struct LabelRasterizer::OpenFont {
 };
 
 namespace {
+
+// A font file larger than this is not a font the game ships.
+constexpr size_t kMaxFontBytes = 64u << 20;
 
 std::vector<std::string> splitParagraphs(const std::string& text) {
     std::vector<std::string> paragraphs;
@@ -68,7 +72,7 @@ TTF_Font* LabelRasterizer::font(const std::string& path, int pixelSize) {
         }
         initialised_ = true;
     }
-    TTF_Font* opened = path.empty() || pixelSize <= 0 ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* opened = path.empty() || pixelSize <= 0 ? nullptr : openFromMemory(path, pixelSize);
     if (opened) {
         // Light hinting skips the font's bytecode, which otherwise runs again for every glyph of every label.
         TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
@@ -77,6 +81,24 @@ TTF_Font* LabelRasterizer::font(const std::string& path, int pixelSize) {
     }
     fonts_.push_back({path, pixelSize, opened});
     return opened;
+}
+
+// Read whole once per file: measuring and drawing text then loads glyphs from memory instead of seeking
+// and reading the file for each one.
+TTF_Font* LabelRasterizer::openFromMemory(const std::string& path, int pixelSize) {
+    std::shared_ptr<const std::string>& bytes = fontFiles_[path];
+    if (!bytes) {
+        auto contents = std::make_shared<std::string>();
+        std::string problem;
+        if (!FileUtils::getInstance()->readRegularFile(path, kMaxFontBytes, contents.get(), &problem)) {
+            logError("can not read font %s: %s", path.c_str(), problem.c_str());
+            fontFiles_.erase(path);
+            return nullptr;
+        }
+        bytes = std::move(contents);
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    return source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
 }
 
 int LabelRasterizer::textWidth(TTF_Font* font, const std::string& text) {

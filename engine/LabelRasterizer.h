@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,9 +51,12 @@ class LabelRasterizer {
     struct OpenFont;
     LabelRasterizer() = default;
     TTF_Font* font(const std::string& path, int pixelSize);
+    TTF_Font* openFromMemory(const std::string& path, int pixelSize);
     std::vector<std::string> wrap(TTF_Font* font, const std::string& paragraph, int boxWidth);
     int textWidth(TTF_Font* font, const std::string& text);
 
+    // Declared before the fonts, which read them until they are closed.
+    std::map<std::string, std::shared_ptr<const std::string>> fontFiles_;
     std::vector<OpenFont> fonts_;
     bool initialised_ = false;
 };

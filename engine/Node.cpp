@@ -14,6 +14,11 @@ namespace engine {
 namespace {
 unsigned long nextOrderOfArrival = 1;
 
+// Equal and of the same sign, so that keeping the old value changes nothing (not even a -0 read back).
+bool same(float a, float b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
 }  // namespace
 
 Node* Node::create() {
@@ -153,12 +158,16 @@ void Node::sortAllChildren() {
     childrenOrderDirty_ = false;
 }
 
+// Setting what a node already has keeps its transform: sprites are moved to their bodies every frame,
+// most of which sleep.
 void Node::setPosition(const Vec2& position) {
+    if (same(position.x, position_.x) && same(position.y, position_.y)) return;
     position_ = position;
     transformDirty_ = true;
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
+    if (same(anchor.x, anchorPoint_.x) && same(anchor.y, anchorPoint_.y)) return;
     anchorPoint_ = anchor;
     transformDirty_ = true;
 }
@@ -182,6 +191,7 @@ void Node::setScale(float scale) {
 }
 
 void Node::setScale(float scaleX, float scaleY) {
+    if (same(scaleX, scaleX_) && same(scaleY, scaleY_)) return;
     scaleX_ = scaleX;
     scaleY_ = scaleY;
     transformDirty_ = true;
@@ -196,6 +206,7 @@ void Node::setScaleY(float scaleY) {
 }
 
 void Node::setRotation(float degrees) {
+    if (same(degrees, rotation_)) return;
     rotation_ = degrees;
     transformDirty_ = true;
 }

@@ -43,6 +43,20 @@ void split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int te
     split(ab, bc, ca, texW, texH, depth + 1, out);
 }
 
+// Field by field into the queue: a vertex built apart and copied in whole is read back before its parts
+// have left the store buffer, which stalls every copy.
+inline void toPixels(const V3F_C4B_T2F& vertex, const AffineTransform& toPixels, SDL_Vertex& out) {
+    Vec2 p = toPixels.apply(Vec2(vertex.vertices.x, vertex.vertices.y));
+    out.position.x = p.x;
+    out.position.y = p.y;
+    out.color.r = vertex.colors.r;
+    out.color.g = vertex.colors.g;
+    out.color.b = vertex.colors.b;
+    out.color.a = vertex.colors.a;
+    out.tex_coord.x = vertex.texCoords.u;
+    out.tex_coord.y = vertex.texCoords.v;
+}
+
 SDL_BlendMode toSDL(const BlendFunc& blend) {
     switch (blend.mode) {
         case BlendFunc::Mode::Additive:
@@ -64,13 +78,6 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() = default;
 
-SDL_Vertex Renderer::toPixels(const V3F_C4B_T2F& vertex, const AffineTransform& toPixels) const {
-    Vec2 p = toPixels.apply(Vec2(vertex.vertices.x, vertex.vertices.y));
-    const Color4B& c = vertex.colors;
-    return SDL_Vertex{SDL_FPoint{p.x, p.y}, SDL_Color{c.r, c.g, c.b, c.a},
-                      SDL_FPoint{vertex.texCoords.u, vertex.texCoords.v}};
-}
-
 void Renderer::beginBatch(Texture2D* texture, const BlendFunc& blend) {
     if (!batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend) return;
     batches_.push_back(Batch{texture, blend, int(indices_.size()), 0});
@@ -88,14 +95,15 @@ void Renderer::addTriangles(Texture2D* texture, const BlendFunc& blend, const V3
     beginBatch(texture, blend);
     AffineTransform transform = modelView.concat(view_);
     int base = int(vertices_.size());
-    for (std::size_t i = 0; i < vertexCount; ++i) vertices_.push_back(toPixels(vertices[i], transform));
+    SDL_Vertex* out = vertices_.append(vertexCount);
+    for (std::size_t i = 0; i < vertexCount; ++i) toPixels(vertices[i], transform, out[i]);
+    int* kept = indices_.append(indexCount);
     std::size_t added = 0;
     for (std::size_t i = 0; i < indexCount; ++i) {
         // Indices past the vertices would make SDL drop the whole batch.
-        if (indices[i] >= vertexCount) continue;
-        indices_.push_back(base + indices[i]);
-        ++added;
+        if (indices[i] < vertexCount) kept[added++] = base + indices[i];
     }
+    indices_.trim(indexCount - added);
     batches_.back().indexCount += int(added);
 }
 
@@ -103,31 +111,33 @@ void Renderer::addQuad(Texture2D* texture, const BlendFunc& blend, const V3F_C4B
                        const AffineTransform& modelView) {
     beginBatch(texture, blend);
     AffineTransform transform = modelView.concat(view_);
-    int base = int(vertices_.size());
-    vertices_.push_back(toPixels(quad.tl, transform));
-    vertices_.push_back(toPixels(quad.bl, transform));
-    vertices_.push_back(toPixels(quad.tr, transform));
-    vertices_.push_back(toPixels(quad.br, transform));
     // SDL's software renderer draws two triangles that form an upright rectangle as one blit, which
     // loses a quarter turn of the texture: such quads go as a fan around their centre instead.
     bool quarterTurned = texture && std::fabs(transform.a) <= 1e-5f * std::fabs(transform.b) &&
                          std::fabs(transform.d) <= 1e-5f * std::fabs(transform.c);
+    const std::size_t base = vertices_.size();
+    SDL_Vertex* corners = vertices_.append(quarterTurned ? 5 : 4);
+    toPixels(quad.tl, transform, corners[0]);
+    toPixels(quad.bl, transform, corners[1]);
+    toPixels(quad.tr, transform, corners[2]);
+    toPixels(quad.br, transform, corners[3]);
     if (!quarterTurned) {
-        const int corners[6] = {0, 1, 2, 2, 1, 3};
-        for (int corner : corners) indices_.push_back(base + corner);
-        batches_.back().indexCount += 6;
+        appendIndices(int(base), {0, 1, 2, 2, 1, 3});
         return;
     }
-    SDL_Vertex centre = vertices_[std::size_t(base)];
-    const SDL_Vertex& opposite = vertices_[std::size_t(base) + 3];
-    centre.position = SDL_FPoint{(centre.position.x + opposite.position.x) / 2,
-                                 (centre.position.y + opposite.position.y) / 2};
-    centre.tex_coord = SDL_FPoint{(centre.tex_coord.x + opposite.tex_coord.x) / 2,
-                                  (centre.tex_coord.y + opposite.tex_coord.y) / 2};
-    vertices_.push_back(centre);
-    const int fan[12] = {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4};
-    for (int corner : fan) indices_.push_back(base + corner);
-    batches_.back().indexCount += 12;
+    SDL_Vertex& centre = corners[4];
+    centre = corners[0];
+    centre.position = SDL_FPoint{(corners[0].position.x + corners[3].position.x) / 2,
+                                 (corners[0].position.y + corners[3].position.y) / 2};
+    centre.tex_coord = SDL_FPoint{(corners[0].tex_coord.x + corners[3].tex_coord.x) / 2,
+                                  (corners[0].tex_coord.y + corners[3].tex_coord.y) / 2};
+    appendIndices(int(base), {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4});
+}
+
+void Renderer::appendIndices(int base, std::initializer_list<int> corners) {
+    int* out = indices_.append(corners.size());
+    for (int corner : corners) *out++ = base + corner;
+    batches_.back().indexCount += int(corners.size());
 }
 
 bool Renderer::splitForSoftware(const Batch& batch, int texW, int texH) {

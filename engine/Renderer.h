@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/Types.h"
@@ -74,13 +76,40 @@ class Renderer {
         int indexCount;
     };
     void beginBatch(Texture2D* texture, const BlendFunc& blend);
+    void appendIndices(int base, std::initializer_list<int> corners);
     // Splits the batch's large triangles into splitVertices_; false when none is large.
     bool splitForSoftware(const Batch& batch, int texW, int texH);
-    SDL_Vertex toPixels(const V3F_C4B_T2F& vertex, const AffineTransform& toPixels) const;
+
+    // Storage kept from frame to frame: appending is a bounds check and stores, no allocation or
+    // value-initialisation once a frame's size has been seen.
+    template <class T>
+    class FrameBuffer {
+      public:
+        T* append(std::size_t count) {
+            if (used_ + count > storage_.size())
+                storage_.resize(std::max(2 * storage_.size(), used_ + count));
+            T* first = storage_.data() + used_;
+            used_ += count;
+            return first;
+        }
+        void reserve(std::size_t count) {
+            if (storage_.size() < count) storage_.resize(count);
+        }
+        const T* data() const { return storage_.data(); }
+        const T& operator[](std::size_t i) const { return storage_[i]; }
+        std::size_t size() const { return used_; }
+        // Gives back the last `count` appended.
+        void trim(std::size_t count) { used_ -= count; }
+        void clear() { used_ = 0; }
+
+      private:
+        std::vector<T> storage_;
+        std::size_t used_ = 0;
+    };
 
     AffineTransform view_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    FrameBuffer<SDL_Vertex> vertices_;
+    FrameBuffer<int> indices_;
     std::vector<Batch> batches_;
     std::vector<SDL_Vertex> splitVertices_;
     std::size_t lastDrawCalls_ = 0;

@@ -35,11 +35,6 @@ Color4B::Color4B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.
 
 const AffineTransform AffineTransform::IDENTITY;
 
-AffineTransform AffineTransform::concat(const AffineTransform& o) const {
-    return {a * o.a + b * o.c, a * o.b + b * o.d,          c * o.a + d * o.c,
-            c * o.b + d * o.d, tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
-}
-
 AffineTransform AffineTransform::invert() const {
     float det = a * d - b * c;
     if (det == 0) return IDENTITY;

@@ -170,8 +170,11 @@ struct AffineTransform {
 
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 applyToVector(const Vec2& v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-    // This map followed by `outer` (outer(this(p))).
-    AffineTransform concat(const AffineTransform& outer) const;
+    // This map followed by `outer` (outer(this(p))). Inline: every node and quad of a frame takes one.
+    AffineTransform concat(const AffineTransform& o) const {
+        return {a * o.a + b * o.c, a * o.b + b * o.d,          c * o.a + d * o.c,
+                c * o.b + d * o.d, tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
+    }
     AffineTransform invert() const;
     Rect applyToRect(const Rect& r) const;
 

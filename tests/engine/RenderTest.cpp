@@ -1,4 +1,7 @@
+#include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "EngineFixture.h"
 
@@ -296,6 +299,51 @@ TEST_F(RenderTest, NodeSpaceConversionFollowsRotationAndScale) {
     EXPECT_NEAR(box.getMaxX(), 350, 1e-3);
     EXPECT_NEAR(box.getMinY(), 200, 1e-3);
     EXPECT_NEAR(box.getMaxY(), 400, 1e-3);
+}
+
+// A node keeps its transform while its geometry is set to what it already has (sprites follow sleeping
+// bodies every frame), and follows every real change, down to the sign of a zero.
+TEST_F(RenderTest, TransformFollowsEveryChangeOfGeometryOnly) {
+    auto placed = [] {
+        engine::Node* node = engine::Node::create();
+        node->setContentSize(engine::Size(40, 20));
+        node->setAnchorPoint(Vec2(0.25f, 0.5f));
+        node->setPosition(100, 200);
+        node->setRotation(30);
+        node->setScale(2, 3);
+        return node;
+    };
+    auto same = [](const engine::AffineTransform& l, const engine::AffineTransform& r) {
+        return l.a == r.a && l.b == r.b && l.c == r.c && l.d == r.d && l.tx == r.tx && l.ty == r.ty;
+    };
+    engine::Node* node = placed();
+    const engine::AffineTransform before = node->getNodeToParentTransform();
+    node->setPosition(100, 200);
+    node->setRotation(30);
+    node->setScale(2, 3);
+    node->setAnchorPoint(Vec2(0.25f, 0.5f));
+    EXPECT_TRUE(same(node->getNodeToParentTransform(), before));
+    const std::vector<std::pair<const char*, std::function<void(engine::Node*)>>> changes = {
+        {"x", [](engine::Node* n) { n->setPositionX(101); }},
+        {"y", [](engine::Node* n) { n->setPositionY(199); }},
+        {"rotation", [](engine::Node* n) { n->setRotation(31); }},
+        {"scale x", [](engine::Node* n) { n->setScaleX(2.5f); }},
+        {"scale y", [](engine::Node* n) { n->setScaleY(2.5f); }},
+        {"anchor x", [](engine::Node* n) { n->setAnchorPoint(Vec2(0.5f, 0.5f)); }},
+        {"anchor y", [](engine::Node* n) { n->setAnchorPoint(Vec2(0.25f, 0)); }},
+    };
+    for (const auto& change : changes) {
+        engine::Node* changed = placed();
+        changed->getNodeToParentTransform();
+        change.second(changed);
+        EXPECT_FALSE(same(changed->getNodeToParentTransform(), before)) << change.first;
+    }
+    node->setPosition(0, 0);
+    node->setRotation(0);
+    node->setPosition(-0.0f, -0.0f);
+    node->setRotation(-0.0f);
+    EXPECT_TRUE(std::signbit(node->getPositionX()) && std::signbit(node->getPositionY()));
+    EXPECT_TRUE(std::signbit(node->getRotation()));
 }
 
 TEST_F(RenderTest, MissingImagesGiveNoSprite) {

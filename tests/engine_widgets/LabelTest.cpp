@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <string>
 
 #include "WidgetFixture.h"
@@ -189,6 +191,15 @@ TEST_F(LabelTest, MissingFontOrEmptyTextDrawsNothing) {
     Label* missing = Label::createWithTTF("text", file("no-such-font.ttf"), 30);
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->getTexture(), nullptr);
+    // Fonts are read whole: a pipe is refused without waiting on a writer, a spoiled file opens no font.
+    ASSERT_EQ(mkfifo(file("pipe.ttf").c_str(), 0600), 0);
+    write("spoiled.ttf", "not a font");
+    for (const char* name : {"pipe.ttf", "spoiled.ttf"}) {
+        Label* unreadable = Label::createWithTTF("text", file(name), 30);
+        ASSERT_NE(unreadable, nullptr) << name;
+        EXPECT_EQ(unreadable->getTexture(), nullptr) << name;
+        EXPECT_EQ(unreadable->getContentSize().width, 0) << name;
+    }
     Label* empty = addLabel("", 30);
     EXPECT_EQ(empty->getTexture(), nullptr);
     EXPECT_EQ(empty->getContentSize().width, 0);
