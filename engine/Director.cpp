@@ -4,6 +4,7 @@
 #include "engine/Device.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GlyphCache.h"
+#include "engine/ImagePreloader.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -51,6 +52,7 @@ void Director::reset() {
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
     SpriteFrameCache::getInstance()->removeSpriteFrames();
+    ImagePreloader::getInstance()->stop();
     TextureCache::getInstance()->removeAllTextures();
     GlyphCache::getInstance()->clear();
     Device::setAccelerometerEnabled(false);
@@ -174,6 +176,11 @@ void Director::drawScene(double dt) {
     Trace::getInstance()->setFrame(frame);
     if (beforeFrameHook_) beforeFrameHook_(frame);
     if (inputPump_) inputPump_();
+    if (animating_) {
+        // Images decoded ahead join the cache before this frame's scene building can ask for them.
+        SDL_Renderer* window = view_ && !view_->isHeadless() ? view_->getRenderer() : nullptr;
+        ImagePreloader::getInstance()->update(window);
+    }
     if (animating_ && !paused_) updateWorld(float(dt));
     if (animating_ && nextScene_) setNextScene();
     Uint64 updated = SDL_GetPerformanceCounter();

@@ -20,8 +20,8 @@ class Node;
 class Scene;
 class Scheduler;
 
-// Runs the scenes frame by frame. Order within a frame: before-frame hook -> queued input -> actions ->
-// scheduler (updates, then timers) -> draw -> autorelease drain.
+// Runs the scenes frame by frame. Order within a frame: before-frame hook -> queued input -> images
+// preloaded -> actions -> scheduler (updates, then timers) -> draw -> autorelease drain.
 class Director {
   public:
     static Director* getInstance();

@@ -17,6 +17,7 @@
 #include "engine/EventListenerTouch.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/ImagePreloader.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"

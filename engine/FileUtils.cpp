@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "engine/Log.h"
 
@@ -45,6 +47,23 @@ std::string FileUtils::findInPackage(const std::string& filename) const {
     }
     std::string atRoot = packageRoot_ + "/" + filename;
     return isFileExist(atRoot) ? atRoot : "";
+}
+
+std::vector<std::string> FileUtils::listPackageFiles(const std::string& suffix) const {
+    std::set<std::string> names;
+    for (const std::string& dir : searchPaths_) {
+        std::string path = packageRoot_ + "/" + dir;
+        DIR* listing = opendir(path.c_str());
+        if (!listing) continue;
+        while (const dirent* entry = readdir(listing)) {
+            std::string name = entry->d_name;
+            bool matches = name.size() >= suffix.size() &&
+                           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+            if (matches && isFileExist(path + "/" + name)) names.insert(name);
+        }
+        closedir(listing);
+    }
+    return std::vector<std::string>(names.begin(), names.end());
 }
 
 void FileUtils::setWritablePath(const std::string& path) {

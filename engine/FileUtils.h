@@ -20,6 +20,10 @@ class FileUtils {
     // The package path of a file name: the first search path that has it, else "" (absolute names pass).
     std::string fullPathForFilename(const std::string& filename) const;
 
+    // Names of the regular files right inside the search path directories that end with `suffix`, sorted,
+    // each once.
+    std::vector<std::string> listPackageFiles(const std::string& suffix) const;
+
     // Names the default writable directory: $XDG_DATA_HOME/<name>, else ~/.local/share/<name>.
     void setApplicationName(const std::string& name);
     // The writable directory, without a trailing separator; created on first use.

@@ -22,9 +22,9 @@ uint32_t bigEndianAt(const unsigned char* bytes) {
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
 }
 
-// False (and a log line) for a PNG whose header claims more than MAX_IMAGE_SIDE pixels a side; the stream
-// is left where it was.
-bool sizeIsAcceptable(SDL_RWops* stream, const std::string& name) {
+// False (and why in `problem`) for a PNG whose header claims more than MAX_IMAGE_SIDE pixels a side; the
+// stream is left where it was.
+bool sizeIsAcceptable(SDL_RWops* stream, const std::string& name, std::string* problem) {
     if (!IMG_isPNG(stream)) return true;
     Sint64 start = SDL_RWtell(stream);
     // Signature, then the IHDR chunk's length and type, then its width and height.
@@ -35,16 +35,28 @@ bool sizeIsAcceptable(SDL_RWops* stream, const std::string& name) {
     uint32_t width = bigEndianAt(header + 16);
     uint32_t height = bigEndianAt(header + 20);
     if (width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE) return true;
-    logError("image %s is %ux%u pixels, more than %u a side: skipped", name.c_str(), width, height,
-             MAX_IMAGE_SIDE);
+    *problem = "image " + name + " is " + std::to_string(width) + "x" + std::to_string(height) +
+               " pixels, more than " + std::to_string(MAX_IMAGE_SIDE) + " a side: skipped";
     return false;
 }
 
-SDL_Surface* decode(SDL_RWops* stream, const std::string& name) {
-    if (!stream) return nullptr;
-    SDL_Surface* surface = sizeIsAcceptable(stream, name) ? IMG_Load_RW(stream, 0) : nullptr;
+// The image as RGBA32, or nullptr with why in `problem`. Touches no engine object.
+SDL_Surface* decode(SDL_RWops* stream, const std::string& name, std::string* problem) {
+    if (!stream) {
+        *problem = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Surface* surface = sizeIsAcceptable(stream, name, problem) ? IMG_Load_RW(stream, 0) : nullptr;
     SDL_RWclose(stream);
-    return surface;
+    if (!surface) {
+        if (problem->empty()) *problem = IMG_GetError();
+        return nullptr;
+    }
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) *problem = SDL_GetError();
+    return converted;
 }
 
 }  // namespace
@@ -55,17 +67,24 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, float pixelsPerUni
 }
 
 Texture2D* Texture2D::createWithImageData(const std::string& bytes, float pixelsPerUnit) {
-    SDL_Surface* surface = decode(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), "data");
+    std::string problem;
+    SDL_Surface* surface = decode(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), "data", &problem);
     if (!surface) {
-        logError("Texture2D: can not decode image data (%s)", IMG_GetError());
+        logError("Texture2D: can not decode image data (%s)", problem.c_str());
         return nullptr;
     }
     return createWithSurface(surface, pixelsPerUnit);
 }
 
+SDL_Surface* Texture2D::decodeImageFile(const std::string& fullPath, std::string* problem) {
+    return decode(SDL_RWFromFile(fullPath.c_str(), "rb"), fullPath, problem);
+}
+
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath, float pixelsPerUnit) {
-    SDL_Surface* surface = decode(SDL_RWFromFile(fullPath.c_str(), "rb"), fullPath);
+    std::string problem;
+    SDL_Surface* surface = decodeImageFile(fullPath, &problem);
     if (!surface) {
+        logError("%s", problem.c_str());
         logError("can not open file %s", fullPath.c_str());
         return nullptr;
     }

@@ -10,8 +10,7 @@
 namespace engine {
 
 // An image in straight alpha. The pixels stay in an SDL surface; the SDL texture is made on first use
-// for the renderer that draws it. Main thread only; a worker may decode an image into a plain SDL_Surface
-// (IMG_Load_RW on its own stream) for createWithSurface to take on the main thread.
+// for the renderer that draws it. Main thread only, but for decodeImageFile, which a worker may call.
 class Texture2D : public Ref {
   public:
     enum class Filter { LINEAR, NEAREST };
@@ -28,6 +27,9 @@ class Texture2D : public Ref {
     // An encoded image (PNG, ...) held in memory.
     static Texture2D* createWithImageData(const std::string& bytes, float pixelsPerUnit);
     static Texture2D* createWithImageFile(const std::string& fullPath, float pixelsPerUnit);
+    // The file's pixels as createWithImageFile takes them (RGBA32), for createWithSurface; else nullptr and
+    // why in `problem`. Touches no engine object, so any thread may call it.
+    static SDL_Surface* decodeImageFile(const std::string& fullPath, std::string* problem);
     Texture2D() = default;
     ~Texture2D() override;
 
@@ -50,6 +52,7 @@ class Texture2D : public Ref {
     SDL_Surface* getSurface() const { return surface_; }
     // The texture for this renderer (made or remade as needed); nullptr when SDL refuses.
     SDL_Texture* getSDLTexture(SDL_Renderer* renderer);
+    bool hasSDLTextureFor(SDL_Renderer* renderer) const { return texture_ && textureRenderer_ == renderer; }
     // Drops every SDL texture made for this renderer (before the renderer is destroyed).
     static void forgetRenderer(SDL_Renderer* renderer);
 

@@ -29,6 +29,19 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     return texture;
 }
 
+bool TextureCache::adoptImage(const std::string& key, SDL_Surface* surface) {
+    if (textures_.count(key)) {
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    Texture2D* texture =
+        Texture2D::createWithSurface(surface, Director::getInstance()->getContentScaleFactor());
+    if (!texture) return false;
+    texture->setPath(key);
+    textures_[key] = texture;
+    return true;
+}
+
 void TextureCache::addTexture(Texture2D* texture, const std::string& key) {
     if (texture) textures_[key] = texture;
 }

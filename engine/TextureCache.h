@@ -15,6 +15,11 @@ class TextureCache {
 
     // A file name through the search path (or an absolute path); nullptr and a log line when missing.
     Texture2D* addImage(const std::string& file);
+    // The key addImage uses for a file: its full path, "" when missing.
+    std::string keyFor(const std::string& file) const;
+    // Takes an image decoded ahead (Texture2D::decodeImageFile of the full path `key`) as addImage would
+    // have loaded it; false, and the surface freed, when the key is cached already.
+    bool adoptImage(const std::string& key, SDL_Surface* surface);
     // Registers a texture under a key (e.g. a generated image).
     void addTexture(Texture2D* texture, const std::string& key);
     Texture2D* getTextureForKey(const std::string& key) const;
@@ -26,7 +31,6 @@ class TextureCache {
     std::size_t getTextureCount() const { return textures_.size(); }
 
   private:
-    std::string keyFor(const std::string& file) const;
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
 };
 

@@ -1,12 +1,16 @@
 #include "ui/splashLayer.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/GameManager.h"
 #include "app/GameState.h"
 #include "app/Version.h"
 #include "audio/AudioManager.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/ImagePreloader.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemLabel.h"
@@ -49,6 +53,26 @@ void addPicture(engine::Node* parent, const char* file, const engine::Vec2& posi
     parent->addChild(picture);
 }
 
+bool isLocaleTwin(const std::string& name) {
+    static const std::string suffix = "-cn.png";
+    return name.size() > suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Every picture of the resource set in the device's language: a name's -cn twin where it has one on a
+// Chinese-language device.
+std::vector<std::string> screenImages() {
+    std::vector<std::string> files = engine::FileUtils::getInstance()->listPackageFiles(".png");
+    std::set<std::string> present(files.begin(), files.end());
+    std::vector<std::string> images;
+    for (const std::string& file : files) {
+        if (isLocaleTwin(file)) continue;
+        std::string shown = GameManager::localeImage(file.c_str());
+        images.push_back(present.count(shown) ? shown : file);
+    }
+    return images;
+}
+
 }  // namespace
 
 engine::Scene* splashLayer::scene() {
@@ -68,6 +92,8 @@ bool splashLayer::init() {
     setName("splashLayer");
     tapped = false;
     addPictures();
+    // The splash stays at least 3 s: time to decode the other screens' images.
+    engine::ImagePreloader::getInstance()->preload(screenImages());
     applySoundSwitch();
     addPrivacyLinkAndVersion();
     schedule([this](float dt) { clockIt(dt); }, ASK_HOST_SECONDS, ASK_HOST_KEY);

@@ -138,6 +138,33 @@ TEST_F(SplashTest, PrivacyLinkOpensThePageOfTheDeviceLanguageAndIsNoDeveloperTap
     }
 }
 
+// While the splash waits, every picture of the set in the device's language is decoded for the screens to
+// come, and none of the other language's.
+TEST_F(SplashTest, DecodesTheSetsPicturesInTheDevicesLanguageAhead) {
+    struct Case {
+        engine::LanguageType language;
+        const char* shown;
+        const char* notShown;
+    };
+    for (Case c : {Case{engine::LanguageType::ENGLISH, "play.png", "play-cn.png"},
+                   Case{engine::LanguageType::CHINESE, "play-cn.png", "play.png"}}) {
+        SCOPED_TRACE(c.shown);
+        TearDown();
+        SetUp();
+        language.setCurrentLanguage(c.language);
+        showSplash();
+        engine::ImagePreloader::getInstance()->waitUntilDecoded();
+        frames(1);
+        EXPECT_TRUE(engine::ImagePreloader::getInstance()->isDone());
+        engine::TextureCache* cache = engine::TextureCache::getInstance();
+        for (const char* file : {c.shown, "background_menu.png", "board9.png", "orangeanim.png"}) {
+            EXPECT_NE(cache->getTextureForKey(cache->keyFor(file)), nullptr) << file;
+        }
+        EXPECT_EQ(cache->getTextureForKey(cache->keyFor(c.notShown)), nullptr);
+        EXPECT_EQ(runningScreen(), "splashLayer");
+    }
+}
+
 TEST_F(SplashTest, LeavingRemovesTheTouchListener) {
     engine::RefPtr<engine::EventListener> listener = showSplash()->touchListener.get();
     ASSERT_TRUE(listener->isRegistered());

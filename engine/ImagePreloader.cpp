@@ -1,0 +1,171 @@
+#include "engine/ImagePreloader.h"
+
+#include <system_error>
+
+#include "engine/Log.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+
+namespace engine {
+
+bool ImagePreloader::threadsAvailable() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return false;
+#else
+    return true;
+#endif
+}
+
+ImagePreloader* ImagePreloader::getInstance() {
+    static ImagePreloader instance;
+    return &instance;
+}
+
+ImagePreloader::ImagePreloader() : useWorker_(threadsAvailable()) {}
+
+ImagePreloader::~ImagePreloader() {
+    stop();
+}
+
+void ImagePreloader::setUseWorker(bool useWorker) {
+    useWorker_ = useWorker && threadsAvailable();
+}
+
+void ImagePreloader::preload(const std::vector<std::string>& files) {
+    TextureCache* cache = TextureCache::getInstance();
+    std::vector<std::string> paths;
+    for (const std::string& file : files) {
+        std::string path = cache->keyFor(file);
+        if (path.empty()) {
+            logError("ImagePreloader: can not open file %s, skipped", file.c_str());
+            continue;
+        }
+        if (cache->getTextureForKey(path) || !queued_.insert(path).second) continue;
+        paths.push_back(path);
+    }
+    if (paths.empty()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        toDecode_.insert(toDecode_.end(), paths.begin(), paths.end());
+    }
+    if (useWorker_ && !worker_.joinable()) startWorker();
+    wake_.notify_one();
+}
+
+void ImagePreloader::startWorker() {
+    try {
+        worker_ = std::thread([this] { work(); });
+    } catch (const std::system_error& error) {
+        logError("ImagePreloader: no worker thread (%s); decoding an image a frame instead", error.what());
+        useWorker_ = false;
+    }
+}
+
+ImagePreloader::Decoded ImagePreloader::decode(const std::string& path) {
+    Decoded decoded;
+    decoded.path = path;
+    decoded.surface.reset(Texture2D::decodeImageFile(path, &decoded.problem));
+    return decoded;
+}
+
+// The worker: touches nothing but the queues and the files it decodes.
+void ImagePreloader::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !toDecode_.empty(); });
+        if (stopping_) return;
+        std::string path = std::move(toDecode_.front());
+        toDecode_.pop_front();
+        ++decoding_;
+        lock.unlock();
+        Decoded decoded = decode(path);
+        lock.lock();
+        --decoding_;
+        decoded_.push_back(std::move(decoded));
+        decodedOne_.notify_all();
+    }
+}
+
+void ImagePreloader::waitUntilDecoded() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!worker_.joinable()) return;
+    decodedOne_.wait(lock, [this] { return stopping_ || (toDecode_.empty() && decoding_ == 0); });
+}
+
+void ImagePreloader::stop() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        toDecode_.clear();
+    }
+    wake_.notify_all();
+    decodedOne_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = false;
+    decoded_.clear();
+    queued_.clear();
+    toUpload_.clear();
+}
+
+bool ImagePreloader::isDone() const {
+    return queued_.empty() && toUpload_.empty();
+}
+
+void ImagePreloader::update(SDL_Renderer* renderer) {
+    if (queued_.empty() && toUpload_.empty()) return;
+    if (!useWorker_) decodeOneHere();
+    adoptDecoded();
+    if (renderer) {
+        makeTextures(renderer);
+    } else {
+        toUpload_.clear();
+    }
+}
+
+void ImagePreloader::decodeOneHere() {
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (toDecode_.empty()) return;
+        path = std::move(toDecode_.front());
+        toDecode_.pop_front();
+    }
+    Decoded decoded =
+        TextureCache::getInstance()->getTextureForKey(path) ? Decoded{path, nullptr, ""} : decode(path);
+    std::lock_guard<std::mutex> lock(mutex_);
+    decoded_.push_back(std::move(decoded));
+}
+
+void ImagePreloader::adoptDecoded() {
+    std::vector<Decoded> done;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done.swap(decoded_);
+    }
+    TextureCache* cache = TextureCache::getInstance();
+    for (Decoded& decoded : done) {
+        queued_.erase(decoded.path);
+        if (decoded.surface) {
+            if (cache->adoptImage(decoded.path, decoded.surface.release())) toUpload_.push_back(decoded.path);
+        } else if (!decoded.problem.empty()) {
+            logError("ImagePreloader: can not decode %s (%s), skipped", decoded.path.c_str(),
+                     decoded.problem.c_str());
+        }
+    }
+}
+
+// Textures in the order adopted, until the budget is spent; the first whatever it costs.
+void ImagePreloader::makeTextures(SDL_Renderer* renderer) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    auto budget = Uint64(uploadBudgetMs_ * double(SDL_GetPerformanceFrequency()) / 1000.0);
+    TextureCache* cache = TextureCache::getInstance();
+    while (!toUpload_.empty()) {
+        Texture2D* texture = cache->getTextureForKey(toUpload_.front());
+        toUpload_.pop_front();
+        if (texture) texture->getSDLTexture(renderer);
+        if (SDL_GetPerformanceCounter() - start >= budget) return;
+    }
+}
+
+}  // namespace engine
