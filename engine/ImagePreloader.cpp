@@ -1,7 +1,7 @@
 #include "engine/ImagePreloader.h"
 
-#include <system_error>
-
+#include "engine/Director.h"
+#include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
@@ -32,6 +32,8 @@ void ImagePreloader::setUseWorker(bool useWorker) {
 }
 
 void ImagePreloader::preload(const std::vector<std::string>& files) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if ((!view || view->isHeadless()) && !preloadWhenHeadless_) return;
     TextureCache* cache = TextureCache::getInstance();
     std::vector<std::string> paths;
     for (const std::string& file : files) {
@@ -48,17 +50,22 @@ void ImagePreloader::preload(const std::vector<std::string>& files) {
         std::lock_guard<std::mutex> lock(mutex_);
         toDecode_.insert(toDecode_.end(), paths.begin(), paths.end());
     }
-    if (useWorker_ && !worker_.joinable()) startWorker();
+    if (useWorker_ && !worker_) startWorker();
     wake_.notify_one();
 }
 
+// An SDL thread, not a std::thread: SDL frees what it keeps per thread (its error text) when its own
+// threads end.
 void ImagePreloader::startWorker() {
-    try {
-        worker_ = std::thread([this] { work(); });
-    } catch (const std::system_error& error) {
-        logError("ImagePreloader: no worker thread (%s); decoding an image a frame instead", error.what());
-        useWorker_ = false;
-    }
+    worker_ = SDL_CreateThread(
+        [](void* preloader) {
+            static_cast<ImagePreloader*>(preloader)->work();
+            return 0;
+        },
+        "ImagePreloader", this);
+    if (worker_) return;
+    logError("ImagePreloader: no worker thread (%s); decoding an image a frame instead", SDL_GetError());
+    useWorker_ = false;
 }
 
 ImagePreloader::Decoded ImagePreloader::decode(const std::string& path) {
@@ -88,7 +95,7 @@ void ImagePreloader::work() {
 
 void ImagePreloader::waitUntilDecoded() {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (!worker_.joinable()) return;
+    if (!worker_) return;
     decodedOne_.wait(lock, [this] { return stopping_ || (toDecode_.empty() && decoding_ == 0); });
 }
 
@@ -100,7 +107,8 @@ void ImagePreloader::stop() {
     }
     wake_.notify_all();
     decodedOne_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    if (worker_) SDL_WaitThread(worker_, nullptr);
+    worker_ = nullptr;
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = false;
     decoded_.clear();

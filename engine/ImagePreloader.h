@@ -7,7 +7,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -18,6 +17,8 @@ namespace engine {
 // thread adopts the finished ones into the texture cache under the keys addImage uses and, given a
 // renderer, makes their textures within a small time budget. Builds without threads (the browser) decode
 // one image a frame on the main thread instead. An image asked for before it is adopted loads as usual.
+// A headless run draws nothing and soon ends, so there decoding ahead would only cost memory and a core:
+// preload() does nothing without a window unless told otherwise (tests).
 class ImagePreloader {
   public:
     static constexpr double DEFAULT_UPLOAD_BUDGET_MS = 2.0;
@@ -44,6 +45,7 @@ class ImagePreloader {
     void waitUntilDecoded();
 
     void setUploadBudget(double milliseconds) { uploadBudgetMs_ = milliseconds; }
+    void setPreloadWhenHeadless(bool preload) { preloadWhenHeadless_ = preload; }
     // Decode on the worker (the default where threads exist) or on the main thread, an image a frame.
     void setUseWorker(bool useWorker);
     bool usesWorker() const { return useWorker_; }
@@ -72,13 +74,14 @@ class ImagePreloader {
     std::vector<Decoded> decoded_;
     int decoding_ = 0;
     bool stopping_ = false;
-    std::thread worker_;
+    SDL_Thread* worker_ = nullptr;
 
     // Main thread only.
     std::unordered_set<std::string> queued_;
     std::deque<std::string> toUpload_;
     double uploadBudgetMs_ = DEFAULT_UPLOAD_BUDGET_MS;
     bool useWorker_;
+    bool preloadWhenHeadless_ = false;
 };
 
 }  // namespace engine

@@ -22,12 +22,14 @@ class ImagePreloaderTest : public enginetest::EngineFixture, public ::testing::W
     void SetUp() override {
         EngineFixture::SetUp();
         preloader()->setUseWorker(GetParam().worker);
+        preloader()->setPreloadWhenHeadless(true);
         engine::setLogSink([this](engine::LogLevel, const std::string& line) { logged.push_back(line); });
     }
     void TearDown() override {
         engine::setLogSink(nullptr);
         EngineFixture::TearDown();
         preloader()->setUseWorker(true);
+        preloader()->setPreloadWhenHeadless(false);
         preloader()->setUploadBudget(ImagePreloader::DEFAULT_UPLOAD_BUDGET_MS);
     }
 
@@ -141,6 +143,7 @@ TEST_P(ImagePreloaderTest, StoppingMidPreloadJoinsAndDropsTheRest) {
     {
         ImagePreloader own;
         own.setUseWorker(GetParam().worker);
+        own.setPreloadWhenHeadless(true);
         own.preload(names);
     }
     preloader()->preload(names);
@@ -196,6 +199,16 @@ TEST_P(ImagePreloaderTest, TexturesAreMadeWithinTheBudgetAtLeastOneAFrame) {
     Texture2D::forgetRenderer(renderer);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+TEST_P(ImagePreloaderTest, AHeadlessRunDecodesNothingAheadUnlessAsked) {
+    writeImage("a.png", 8, 8, kRed);
+    preloader()->setPreloadWhenHeadless(false);
+    preloader()->preload({"a.png"});
+    preloader()->waitUntilDecoded();
+    director()->stepFrames(3);
+    EXPECT_TRUE(preloader()->isDone());
+    EXPECT_EQ(cache()->getTextureCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decoding, ImagePreloaderTest,

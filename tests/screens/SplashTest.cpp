@@ -139,7 +139,7 @@ TEST_F(SplashTest, PrivacyLinkOpensThePageOfTheDeviceLanguageAndIsNoDeveloperTap
 }
 
 // While the splash waits, every picture of the set in the device's language is decoded for the screens to
-// come, and none of the other language's.
+// come, and none of the other language's (in a window; here asked for).
 TEST_F(SplashTest, DecodesTheSetsPicturesInTheDevicesLanguageAhead) {
     struct Case {
         engine::LanguageType language;
@@ -152,7 +152,9 @@ TEST_F(SplashTest, DecodesTheSetsPicturesInTheDevicesLanguageAhead) {
         TearDown();
         SetUp();
         language.setCurrentLanguage(c.language);
+        engine::ImagePreloader::getInstance()->setPreloadWhenHeadless(true);
         showSplash();
+        engine::ImagePreloader::getInstance()->setPreloadWhenHeadless(false);
         engine::ImagePreloader::getInstance()->waitUntilDecoded();
         frames(1);
         EXPECT_TRUE(engine::ImagePreloader::getInstance()->isDone());
