@@ -65,6 +65,7 @@ std::string bodyJson(const b2Body& body, const Box2DSprite& sprite) {
 }  // namespace
 
 std::string sceneStateJson(mainSceneLayer& layer) {
+    layer.finishSettling();
     const b2Vec2 gravity = layer.world->GetGravity();
     std::string json = "{\"level\":" + std::to_string(GameManager::sharedGameManager()->currentLevel);
     json += ",\"levelOver\":" + flag(layer.levelOver);
@@ -102,7 +103,6 @@ bool writeRunningSceneState(const std::string& path) {
         engine::logError("no puzzle scene for %s", path.c_str());
         return false;
     }
-    layer->finishSettling();
     std::ofstream out(path, std::ios::trunc);
     out << sceneStateJson(*layer) << "\n";
     out.close();

@@ -14,11 +14,16 @@ std::vector<WorldSettler*>& unfinished() {
     static std::vector<WorldSettler*> settlers;
     return settlers;
 }
+
+void takeSettlingSteps(b2World& world) {
+    for (int i = 0; i < settling::PRESETTLE_STEPS; ++i)
+        world.Step(PRESETTLE_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+}
 }  // namespace
 
 void settling::settleAtOnce(b2World& world) {
-    for (int i = 0; i < PRESETTLE_STEPS; ++i)
-        world.Step(PRESETTLE_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    WorldSettler::finishAll();
+    takeSettlingSteps(world);
 }
 
 // The fixture pairs of the contacts that begin on the worker, kept for the game's listener.
@@ -34,9 +39,10 @@ class WorldSettler::Recorder : public b2ContactListener {
 
 WorldSettler::WorldSettler(b2World& world, ContactListener& listener)
     : world_(world), listener_(listener), recorder_(std::make_unique<Recorder>()) {
+    finishAll();
     world_.SetContactListener(recorder_.get());
     unfinished().push_back(this);
-    job_ = std::make_unique<engine::BackgroundJob>([this] { settling::settleAtOnce(world_); });
+    job_ = std::make_unique<engine::BackgroundJob>([this] { takeSettlingSteps(world_); });
 }
 
 WorldSettler::~WorldSettler() {

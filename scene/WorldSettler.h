@@ -14,12 +14,13 @@ class ContactListener;
 namespace settling {
 constexpr int PRESETTLE_STEPS = 360;
 
-// The steps at once, on this thread, with the world's own listener.
+// The steps at once, on the main thread, with the world's own listener (once no settler steps).
 void settleAtOnce(b2World& world);
 }  // namespace settling
 
 // The same steps on a worker, while a fade gives the scene time before its first frame. Until finish() the
 // world belongs to the worker; its contacts go to a plain recorder there, never to the game's listener.
+// One settler steps at a time: a new one finishes those before it.
 class WorldSettler {
   public:
     WorldSettler(b2World& world, ContactListener& listener);
