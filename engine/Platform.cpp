@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #ifdef __EMSCRIPTEN__
 // web/library_swingberry.js: the Web Share API, else the asynchronous clipboard.
 extern "C" int swingberry_share(const char* text);
+// The browser's clipboard is written and read asynchronously; the page keeps the text it last could read.
+extern "C" int swingberry_copy(const char* text);
+extern "C" char* swingberry_clipboard();
 #endif
 
 namespace engine {
@@ -13,6 +18,19 @@ bool openURL(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
+#ifdef __EMSCRIPTEN__
+bool setClipboardText(const std::string& text) {
+    return swingberry_copy(text.c_str()) != 0;
+}
+
+std::string clipboardText() {
+    char* text = swingberry_clipboard();
+    if (!text) return "";
+    std::string copied = text;
+    std::free(text);
+    return copied;
+}
+#else
 bool setClipboardText(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
     return SDL_SetClipboardText(text.c_str()) == 0;
@@ -26,6 +44,7 @@ std::string clipboardText() {
     SDL_free(text);
     return copied;
 }
+#endif
 
 std::string executableDirectory() {
     char* base = SDL_GetBasePath();

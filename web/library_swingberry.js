@@ -14,6 +14,23 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  // The game's copy: kept for the game to read back and written to the browser's clipboard (asynchronously:
+  // 1 only says the browser has one).
+  swingberry_copy: function (text) {
+    Module.clipboardText = UTF8ToString(text);
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(Module.clipboardText).catch(function (failure) {
+      err('swingberry: the clipboard was not written: ' + failure);
+    });
+    return 1;
+  },
+
+  // What the page holds of the browser's clipboard (web/page.js), in memory the caller frees; 0 if none.
+  swingberry_clipboard: function () {
+    var text = Module.clipboardText || '';
+    return text ? allocateUTF8(text) : 0;
+  },
+
   // fsync of a file in an IndexedDB directory writes that directory to the database (once for the
   // fsyncs of one task, again if more came while it was writing), so a saved progress file lasts.
   $swingberryPersist: { writing: false, again: false, queued: false, requested: 0 },

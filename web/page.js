@@ -141,6 +141,23 @@
     }, true);
   });
 
+  // The browser's clipboard as far as the page may read it without asking the player (the game reads it
+  // through swingberry_clipboard): the game's own copies, what is pasted (Ctrl+V), and the clipboard itself
+  // at each touch, click or key once the player has let the page read it.
+  document.addEventListener('paste', function (event) {
+    Module.clipboardText = event.clipboardData.getData('text/plain');
+  });
+  function readClipboard() {
+    if (!navigator.clipboard || !navigator.clipboard.readText || !navigator.permissions) return;
+    navigator.permissions.query({ name: 'clipboard-read' }).then(function (permission) {
+      if (permission.state !== 'granted') return undefined;
+      return navigator.clipboard.readText().then(function (text) { Module.clipboardText = text; });
+    }).catch(function () {});
+  }
+  ['touchstart', 'mousedown', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, readClipboard, true);
+  });
+
   // The browser's back button is the game's back key; the page stays.
   function keepBackInGame() {
     history.pushState({ swingberry: true }, '');
@@ -153,6 +170,7 @@
   var Module = window.Module = {
     canvas: canvas,
     arguments: args,
+    clipboardText: '',
     preRun: [mountData, fetchFiles],
     postRun: [function () {
       fit();
