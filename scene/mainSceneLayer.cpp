@@ -73,16 +73,14 @@ bool mainSceneLayer::initEx(Settling settling) {
     groundBody = createGround();
     createRoleAnimatons();
     createLevel();
+    // Nothing below touches the world: a worker can start on it now.
+    if (settling == Settling::DuringFade) settler = std::make_unique<WorldSettler>(*world, *contactListener);
     if (!GameManager::sharedGameManager()->debugMode) createBackground();
     scheduleUpdate();
     schedule([this](float dt) { clockIt(dt); }, FACE_INTERVAL, "clockIt");
     fallingLeaves();
     GameManager::sharedGameManager()->geneADWrapper(2);
-    if (settling == Settling::DuringFade) {
-        settler = std::make_unique<WorldSettler>(*world, *contactListener);
-    } else {
-        settling::settleAtOnce(*world);
-    }
+    if (!settler) settling::settleAtOnce(*world);
     engine::Trace::getInstance()->write(
         "level_start", engine::TraceFields().add("level", GameManager::sharedGameManager()->currentLevel));
     return true;
