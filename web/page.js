@@ -162,10 +162,23 @@
   function keepBackInGame() {
     history.pushState({ swingberry: true }, '');
   }
+  var closed = false;
   window.addEventListener('popstate', function () {
+    if (closed) return;
     keepBackInGame();
     if (Module.calledRun) Module._swingberry_back();
   });
+
+  // The player quit (the main menu's exit notice) or the game stopped: as an app closes on a phone, the
+  // game is gone; the back button leaves the page again, and a tap starts a new game.
+  function showClosed(code) {
+    closed = true;
+    history.back();
+    canvas.style.display = 'none';
+    Module.setStatus(code === 0 ? 'Swingberry is closed. Tap to play again.'
+      : 'Swingberry stopped (status ' + code + '). Tap to try again.');
+    document.addEventListener('click', function () { location.reload(); });
+  }
 
   var Module = window.Module = {
     canvas: canvas,
@@ -194,6 +207,7 @@
     gameExited: function (code) {
       window.swingberryExit = code;
       console.log('swingberry: exit ' + code);
+      if (!testRun) showClosed(code);
     },
   };
 

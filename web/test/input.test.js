@@ -172,4 +172,22 @@ test('the back key: Escape, Backspace and the browser\'s back, as on the desktop
     await game.page.close();
     assert.ok(h.looksAlike(difference), JSON.stringify(difference));
   });
+
+  await t.test('yes on the exit notice closes the game: the page says so, back leaves again, a tap plays', async () => {
+    const game = await h.openGame(suite.browser, suite.origin, `screen=menu&window=${WINDOW}`);
+    await game.waitFrames(30);
+    await backKey.Escape(game);
+    await game.waitFrames(10);
+    await backKey.Escape(game);
+    // The notice's "yes" sits left of "no", both 120 units wide and as far apart, at 0.45 of the height.
+    await game.waitFrames(40);
+    await game.page.mouse.click(320 - 120, 960 - 0.45 * 960);
+    await game.page.waitForFunction(() => window.swingberryExit === 0, { timeout: 30000, polling: 20 });
+    assert.match(await game.page.$eval('#status', (element) => element.textContent), /closed/);
+    assert.strictEqual(await game.page.evaluate(() => history.state), null);
+    await Promise.all([game.page.waitForNavigation(), game.page.mouse.click(320, 480)]);
+    await game.page.waitForFunction(() => (window.swingberryFrames || 0) > 10, { timeout: 60000, polling: 20 });
+    assert.deepStrictEqual(game.seen.errors, []);
+    await game.page.close();
+  });
 });
