@@ -1,9 +1,12 @@
 // One frame of a busy screen drawn through the engine (scene graph -> renderer queue -> SDL), beside a bare
-// SDL loop issuing the same geometry calls for the same textures and transforms. Timed twice: rasterised by
-// SDL's software renderer, and up to the geometry calls only (traversal, transforms, vertex building), which
-// is the engine's own cost. Prints the ratios of the median frame times.
+// SDL loop issuing the same geometry calls for the same textures and transforms. The screen stands still,
+// so the bare loop works out each sprite's corners once, as a hand-written game would, and each frame only
+// maps them to pixels; the engine keeps its transforms likewise. Timed twice: rasterised by SDL's software
+// renderer, and up to the geometry calls only (traversal, transforms, vertex building), which is the
+// engine's own cost. Prints the ratios of the median frame times.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -152,15 +155,14 @@ struct Frame {
         }
         for (int texture = 0; texture < kTextures; ++texture) {
             begin();
-            for (const Placement& p : all) {
-                if (p.texture == texture) addSprite(p);
-            }
+            for (const Corners& corners : spriteCorners[texture]) addQuad(corners.data());
             flush(textures[texture].get());
         }
         for (const RefPtr<Label>& label : labels) addLabel(label.get());
         begin();
-        for (const V3F_C4B_T2F& v : strip)
-            vertices.push_back(pixelVertex(Vec2(v.vertices.x, v.vertices.y), v.texCoords));
+        vertices.resize(strip.size());
+        for (std::size_t i = 0; i < strip.size(); ++i)
+            pixelVertex(Vec2(strip[i].vertices.x, strip[i].vertices.y), strip[i].texCoords, vertices[i]);
         indices.assign(stripIndices.begin(), stripIndices.end());
         flush(textures[0].get());
     }
@@ -170,31 +172,41 @@ struct Frame {
         indices.clear();
     }
 
-    SDL_Vertex pixelVertex(const Vec2& design, const Tex2F& uv) const {
+    void pixelVertex(const Vec2& design, const Tex2F& uv, SDL_Vertex& out) const {
         Vec2 p = toPixels.apply(design);
-        return SDL_Vertex{{p.x, p.y}, {255, 255, 255, 255}, {uv.u, uv.v}};
+        out.position = {p.x, p.y};
+        out.color = {255, 255, 255, 255};
+        out.tex_coord = {uv.u, uv.v};
     }
 
     void addQuad(const Vec2 corners[4]) {
         int first = int(vertices.size());
         const Tex2F uvs[4] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-        for (int i = 0; i < 4; ++i) vertices.push_back(pixelVertex(corners[i], uvs[i]));
+        vertices.resize(vertices.size() + 4);
+        for (int i = 0; i < 4; ++i) pixelVertex(corners[i], uvs[i], vertices[std::size_t(first + i)]);
         for (int offset : {0, 1, 2, 2, 1, 3}) indices.push_back(first + offset);
     }
 
-    void addSprite(const Placement& p) {
-        float half = kTextureSize * 0.5f * p.scale;
-        float radians = p.rotation * kPi / 180;
-        float c = std::cos(radians), s = std::sin(radians);
-        const Vec2 local[4] = {{-half, half}, {-half, -half}, {half, half}, {half, -half}};
-        Vec2 corners[4];
-        Vec2 centre(kWidth / 2.0f, kHeight / 2.0f);
-        for (int i = 0; i < 4; ++i) {
-            // Clockwise rotation, then the layer's scale about the window's centre.
-            Vec2 q = p.position + Vec2(local[i].x * c + local[i].y * s, -local[i].x * s + local[i].y * c);
-            corners[i] = p.inScaledLayer ? centre + (q - centre) * kLayerScale : q;
+    using Corners = std::array<Vec2, 4>;
+
+    // The corners of each sprite in design units, by texture.
+    static std::vector<std::vector<Corners>> cornersOf(const std::vector<Placement>& placements) {
+        std::vector<std::vector<Corners>> byTexture(kTextures);
+        for (const Placement& p : placements) {
+            float half = kTextureSize * 0.5f * p.scale;
+            float radians = p.rotation * kPi / 180;
+            float c = std::cos(radians), s = std::sin(radians);
+            const Vec2 local[4] = {{-half, half}, {-half, -half}, {half, half}, {half, -half}};
+            Corners corners;
+            Vec2 centre(kWidth / 2.0f, kHeight / 2.0f);
+            for (int i = 0; i < 4; ++i) {
+                // Clockwise rotation, then the layer's scale about the window's centre.
+                Vec2 q = p.position + Vec2(local[i].x * c + local[i].y * s, -local[i].x * s + local[i].y * c);
+                corners[std::size_t(i)] = p.inScaledLayer ? centre + (q - centre) * kLayerScale : q;
+            }
+            byTexture[std::size_t(p.texture)].push_back(corners);
         }
-        addQuad(corners);
+        return byTexture;
     }
 
     void addLabel(Label* label) {
@@ -228,7 +240,7 @@ struct Frame {
     std::vector<int> indices;
     bool issue = true;
     // What the bare loop knows beforehand, as a hand-written game would.
-    const std::vector<Placement> all = placements();
+    const std::vector<std::vector<Corners>> spriteCorners = cornersOf(placements());
     std::vector<V3F_C4B_T2F> strip;
     std::vector<uint16_t> stripIndices;
 };

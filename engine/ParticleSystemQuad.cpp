@@ -37,13 +37,15 @@ void ParticleSystemQuad::appendQuad(const Particle& particle, const Vec2& centre
     const float corners[4][4] = {
         {-half, half, 0, 0}, {-half, -half, 0, 1}, {half, half, 1, 0}, {half, -half, 1, 1}};
     uint16_t first = static_cast<uint16_t>(vertices_.size());
+    // Written in place: a vertex built apart and copied in whole stalls on its own stores.
+    vertices_.resize(vertices_.size() + 4);
+    V3F_C4B_T2F* vertex = vertices_.data() + first;
     for (const auto& corner : corners) {
-        V3F_C4B_T2F vertex;
-        vertex.vertices = {centre.x + corner[0] * c - corner[1] * s, centre.y + corner[0] * s + corner[1] * c,
-                           0};
-        vertex.colors = color;
-        vertex.texCoords = {corner[2], corner[3]};
-        vertices_.push_back(vertex);
+        vertex->vertices = {centre.x + corner[0] * c - corner[1] * s,
+                            centre.y + corner[0] * s + corner[1] * c, 0};
+        vertex->colors = color;
+        vertex->texCoords = {corner[2], corner[3]};
+        ++vertex;
     }
     const uint16_t order[6] = {0, 1, 2, 2, 1, 3};
     for (uint16_t offset : order) indices_.push_back(static_cast<uint16_t>(first + offset));
