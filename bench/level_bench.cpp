@@ -145,9 +145,12 @@ void BM_Frame(benchmark::State& state) {
     leaveLevel();
 }
 
+// Frames a play-through may go on past the frame its solution names, as the solution tests allow.
+constexpr long kPassMargin = 60;
+
 struct Solution {
     std::vector<app::InputEvent> events;
-    long frames = 0;  // the frame it passes at, or its last input's
+    long frames = 0;  // the frame it says it passes at, or its last input's
 };
 
 std::map<int, Solution>& solutions() {
@@ -196,7 +199,8 @@ void BM_Play(benchmark::State& state) {
         enter(scene.get());
         double played = 0;
         const double stepped = secondsInSteps;
-        for (long frame = 0; frame <= solution.frames && layer->outcome == mainSceneLayer::Outcome::Playing;
+        for (long frame = 0;
+             frame <= solution.frames + kPassMargin && layer->outcome == mainSceneLayer::Outcome::Playing;
              ++frame) {
             const Clock::time_point start = Clock::now();
             director->stepFrame();
