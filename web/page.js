@@ -123,10 +123,13 @@
     motionAsked = true;
     var Motion = window.DeviceMotionEvent;
     if (Motion && typeof Motion.requestPermission === 'function') {
-      // iOS asks the player, and only from inside a tap.
+      // iOS asks the player, and only from inside a gesture that activates the page (a tap, not the end of a
+      // swipe): refused for want of one, the page asks again at the next gesture.
       Motion.requestPermission().then(function (answer) {
         if (answer === 'granted') window.addEventListener('devicemotion', onMotion);
-      }).catch(function () {});
+      }).catch(function () {
+        motionAsked = false;
+      });
     } else {
       window.addEventListener('devicemotion', onMotion);
     }

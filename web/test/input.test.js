@@ -30,17 +30,19 @@ function tilt(game, reading, frames) {
   }), reading, frames);
 }
 
-// iOS's permission question, answered `answer`; the page's questions are counted.
-function askedPermission(answer) {
+// iOS's permission question, answered `answer`; the first `refusals` questions fail as iOS's do when asked
+// outside a gesture that activates the page (a swipe's end). The page's questions are counted.
+function askedPermission(answer, refusals = 0) {
   return async (page) => {
     await page.setUserAgent(IPHONE);
-    await page.evaluateOnNewDocument((reply) => {
+    await page.evaluateOnNewDocument((reply, failing) => {
       window.permissionQuestions = 0;
       DeviceMotionEvent.requestPermission = () => {
         window.permissionQuestions += 1;
+        if (window.permissionQuestions <= failing) return Promise.reject(new DOMException('no gesture', 'NotAllowedError'));
         return Promise.resolve(reply);
       };
-    }, answer);
+    }, answer, refusals);
   };
 }
 
@@ -72,6 +74,11 @@ test('tilt: device motion once a gesture has asked for it, iOS signs and permiss
   const rest = heroX(resting);
   const key = async (game) => game.page.keyboard.press('Space');
   const click = async (game) => game.page.mouse.click(20, 20);
+  const twoClicks = async (game) => {
+    await click(game);
+    await game.waitFrames(2);
+    await click(game);
+  };
   // Right edge down: Android reports gravity along -x, iOS along +x.
   const right = { x: -4.9, y: 8.5, z: 0 };
   const left = { x: 4.9, y: 8.5, z: 0 };
@@ -84,6 +91,8 @@ test('tilt: device motion once a gesture has asked for it, iOS signs and permiss
     ['iOS: the first tap asks once, granted; its signs are turned round', askedPermission('granted'), click, iosRight,
       'right', 1],
     ['iOS: permission refused', askedPermission('denied'), click, iosRight, 'rest', 1],
+    ['iOS: a question that could not be asked is asked again at the next gesture', askedPermission('granted', 1),
+      twoClicks, iosRight, 'right', 2],
     ['the right arrow key held', none, none, 'ArrowRight', 'right'],
   ];
   for (const [name, prepare, gesture, reading, where, questions] of cases) {
