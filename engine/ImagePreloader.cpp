@@ -163,15 +163,14 @@ void ImagePreloader::adoptDecoded() {
     }
 }
 
-// Textures in the order adopted, until the budget is spent; the first whatever it costs.
+// Textures in the order adopted, a band of rows at a time until the budget is spent; at least one band.
 void ImagePreloader::makeTextures(SDL_Renderer* renderer) {
     Uint64 start = SDL_GetPerformanceCounter();
     auto budget = Uint64(uploadBudgetMs_ * double(SDL_GetPerformanceFrequency()) / 1000.0);
     TextureCache* cache = TextureCache::getInstance();
     while (!toUpload_.empty()) {
         Texture2D* texture = cache->getTextureForKey(toUpload_.front());
-        toUpload_.pop_front();
-        if (texture) texture->getSDLTexture(renderer);
+        if (!texture || texture->uploadBand(renderer)) toUpload_.pop_front();
         if (SDL_GetPerformanceCounter() - start >= budget) return;
     }
 }

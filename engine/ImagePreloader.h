@@ -35,7 +35,7 @@ class ImagePreloader {
     // and skipped, and so is one that is cached or queued already.
     void preload(const std::vector<std::string>& files);
     // Once a frame on the main thread: adopts the decoded images; with a renderer, then makes textures for
-    // the adopted ones for up to the upload budget, at least one.
+    // the adopted ones, a band of rows at a time, for up to the upload budget (at least one band).
     void update(SDL_Renderer* renderer);
     // Stops decoding (the worker finishes the image it is on) and drops everything not adopted yet.
     void stop();

@@ -17,6 +17,8 @@ std::vector<Texture2D*>& liveTextures() {
 }
 // Larger images are no asset of a phone game; decoding one a header claims could take gigabytes.
 constexpr uint32_t MAX_IMAGE_SIDE = 8192;
+// Rows a band of uploadBand carries: a quarter of a megabyte, a fraction of a millisecond to upload.
+constexpr int BAND_BYTES = 256 * 1024;
 
 uint32_t bigEndianAt(const unsigned char* bytes) {
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
@@ -117,6 +119,7 @@ void Texture2D::destroySDLTexture() {
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     textureRenderer_ = nullptr;
+    uploadedRows_ = 0;
     auto& live = liveTextures();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
@@ -128,19 +131,59 @@ void Texture2D::forgetRenderer(SDL_Renderer* renderer) {
     }
 }
 
-SDL_Texture* Texture2D::getSDLTexture(SDL_Renderer* renderer) {
-    if (texture_ && textureRenderer_ == renderer) return texture_;
+// As SDL_CreateTextureFromSurface makes it, but empty: the surface's own format where the renderer takes
+// it (every accelerated renderer takes RGBA32), else whole through SDL's conversion.
+bool Texture2D::beginSDLTexture(SDL_Renderer* renderer) {
     destroySDLTexture();
-    if (!surface_ || !renderer) return nullptr;
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (!surface_ || !renderer) return false;
+    SDL_RendererInfo info;
+    bool direct = false;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            direct |= info.texture_formats[i] == surface_->format->format;
+    }
+    if (direct) {
+        texture_ = SDL_CreateTexture(renderer, surface_->format->format, SDL_TEXTUREACCESS_STATIC,
+                                     pixelsWide_, pixelsHigh_);
+        SDL_BlendMode blendMode = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(surface_, &blendMode);
+        if (texture_) SDL_SetTextureBlendMode(texture_, blendMode);
+        uploadedRows_ = 0;
+    } else {
+        texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+        uploadedRows_ = pixelsHigh_;
+    }
     if (!texture_) {
         logError("Texture2D: can not create a texture (%s)", SDL_GetError());
-        return nullptr;
+        return false;
     }
     textureRenderer_ = renderer;
     liveTextures().push_back(this);
     applyScaleMode();
+    return true;
+}
+
+void Texture2D::uploadRows(int rows) {
+    int count = std::min(rows, pixelsHigh_ - uploadedRows_);
+    if (count <= 0) return;
+    SDL_Rect band{0, uploadedRows_, pixelsWide_, count};
+    const auto* pixels = static_cast<const Uint8*>(surface_->pixels) + uploadedRows_ * surface_->pitch;
+    if (SDL_UpdateTexture(texture_, &band, pixels, surface_->pitch) != 0) {
+        logError("Texture2D: can not fill a texture (%s)", SDL_GetError());
+    }
+    uploadedRows_ += count;
+}
+
+SDL_Texture* Texture2D::getSDLTexture(SDL_Renderer* renderer) {
+    if ((!texture_ || textureRenderer_ != renderer) && !beginSDLTexture(renderer)) return nullptr;
+    uploadRows(pixelsHigh_ - uploadedRows_);
     return texture_;
+}
+
+bool Texture2D::uploadBand(SDL_Renderer* renderer) {
+    if ((!texture_ || textureRenderer_ != renderer) && !beginSDLTexture(renderer)) return true;
+    uploadRows(std::max(1, BAND_BYTES / std::max(1, surface_->pitch)));
+    return uploadedRows_ == pixelsHigh_;
 }
 
 void Texture2D::setTexParameters(const TexParams& params) {

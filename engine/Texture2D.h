@@ -50,20 +50,30 @@ class Texture2D : public Ref {
     void setPath(const std::string& path) { path_ = path; }
     // The RGBA32 pixels; stays valid as long as the texture.
     SDL_Surface* getSurface() const { return surface_; }
-    // The texture for this renderer (made or remade as needed); nullptr when SDL refuses.
+    // The texture for this renderer (made or remade as needed, or completed); nullptr when SDL refuses.
     SDL_Texture* getSDLTexture(SDL_Renderer* renderer);
-    bool hasSDLTextureFor(SDL_Renderer* renderer) const { return texture_ && textureRenderer_ == renderer; }
+    // Makes the texture for this renderer a band of rows at a time, so that a large image can be spread
+    // over frames; true once it is whole (or SDL refuses it).
+    bool uploadBand(SDL_Renderer* renderer);
+    // A whole texture for this renderer.
+    bool hasSDLTextureFor(SDL_Renderer* renderer) const {
+        return texture_ && textureRenderer_ == renderer && uploadedRows_ == pixelsHigh_;
+    }
     // Drops every SDL texture made for this renderer (before the renderer is destroyed).
     static void forgetRenderer(SDL_Renderer* renderer);
 
   private:
     bool initWithSurface(SDL_Surface* surface, float pixelsPerUnit);
     void applyScaleMode();
+    bool beginSDLTexture(SDL_Renderer* renderer);
+    void uploadRows(int rows);
     void destroySDLTexture();
 
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureRenderer_ = nullptr;
+    // Rows of the surface in the texture so far.
+    int uploadedRows_ = 0;
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;
     float pixelsPerUnit_ = 1;

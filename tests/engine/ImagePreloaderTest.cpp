@@ -158,18 +158,31 @@ TEST_P(ImagePreloaderTest, StoppingMidPreloadJoinsAndDropsTheRest) {
     EXPECT_EQ(cache()->getTextureCount(), 1u);
 }
 
+// A software renderer drawing into a w x h surface, standing in for a window's.
+struct SoftwareTarget {
+    SoftwareTarget(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+    ~SoftwareTarget() {
+        Texture2D::forgetRenderer(renderer);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
 TEST_P(ImagePreloaderTest, TexturesAreMadeWithinTheBudgetAtLeastOneAFrame) {
     std::vector<std::string> names;
     for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
         names.push_back(writeImage(name, 32, 32, kRed));
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(renderer, nullptr);
+    SoftwareTarget target(64, 64);
+    ASSERT_NE(target.renderer, nullptr);
     auto made = [&] {
         int count = 0;
         for (const std::string& name : names) {
             Texture2D* texture = cache()->getTextureForKey(pathOf(name));
-            count += texture && texture->hasSDLTextureFor(renderer);
+            count += texture && texture->hasSDLTextureFor(target.renderer);
         }
         return count;
     };
@@ -179,7 +192,7 @@ TEST_P(ImagePreloaderTest, TexturesAreMadeWithinTheBudgetAtLeastOneAFrame) {
     preloader()->waitUntilDecoded();
     std::vector<int> madeAfterEachFrame;
     for (int frame = 0; frame < 6; ++frame) {
-        preloader()->update(renderer);
+        preloader()->update(target.renderer);
         madeAfterEachFrame.push_back(made());
     }
     EXPECT_EQ(madeAfterEachFrame, (std::vector<int>{1, 2, 3, 4, 4, 4}));
@@ -192,13 +205,33 @@ TEST_P(ImagePreloaderTest, TexturesAreMadeWithinTheBudgetAtLeastOneAFrame) {
     preloader()->preload(names);
     preloader()->waitUntilDecoded();
     // On the main thread the decoding itself goes an image a frame.
-    if (!GetParam().worker) preloader()->update(renderer);
-    preloader()->update(renderer);
+    if (!GetParam().worker) preloader()->update(target.renderer);
+    preloader()->update(target.renderer);
     EXPECT_EQ(made(), 2) << "a generous budget makes every adopted texture in one frame";
+}
 
-    Texture2D::forgetRenderer(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+// 3000 rows of 256 bytes go up in three bands of a quarter megabyte; drawn before the last, the texture is
+// completed first and shows every row where it belongs.
+TEST_P(ImagePreloaderTest, ATallImageGoesUpInBandsAndADrawCompletesIt) {
+    ASSERT_TRUE(writeOpaquePng(dir().file("tall.png"), 64, 3000));
+    SoftwareTarget target(64, 3000);
+    ASSERT_NE(target.renderer, nullptr);
+    preloader()->setUploadBudget(0);
+    preloader()->preload({"tall.png"});
+    preloader()->waitUntilDecoded();
+    preloader()->update(target.renderer);
+    Texture2D* tall = cache()->getTextureForKey(pathOf("tall.png"));
+    ASSERT_NE(tall, nullptr);
+    EXPECT_FALSE(tall->hasSDLTextureFor(target.renderer));
+    preloader()->update(target.renderer);
+    EXPECT_FALSE(tall->hasSDLTextureFor(target.renderer));
+
+    ASSERT_EQ(SDL_RenderCopy(target.renderer, tall->getSDLTexture(target.renderer), nullptr, nullptr), 0);
+    SDL_RenderFlush(target.renderer);
+    EXPECT_TRUE(tall->hasSDLTextureFor(target.renderer));
+    EXPECT_TRUE(samePixels(target.surface, tall->getSurface()));
+    preloader()->update(target.renderer);
+    EXPECT_TRUE(preloader()->isDone());
 }
 
 TEST_P(ImagePreloaderTest, AHeadlessRunDecodesNothingAheadUnlessAsked) {
