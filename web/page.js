@@ -176,10 +176,11 @@
   // game is gone; the back button leaves the page again, and a tap starts a new game.
   function showClosed(code) {
     closed = true;
-    history.back();
+    if (history.state && history.state.swingberry) history.back();
     canvas.style.display = 'none';
-    Module.setStatus(code === 0 ? 'Swingberry is closed. Tap to play again.'
-      : 'Swingberry stopped (status ' + code + '). Tap to try again.');
+    status.textContent = code === 0 ? 'Swingberry is closed. Tap to play again.'
+      : 'Swingberry stopped (status ' + code + '). Tap to try again.';
+    status.style.display = '';
     document.addEventListener('click', function () { location.reload(); });
   }
 
@@ -191,11 +192,12 @@
     postRun: [function () {
       fit();
       window.addEventListener('resize', fit);
-      keepBackInGame();
+      if (!closed) keepBackInGame();
     }],
     print: function (line) { console.log(line); },
     printErr: function (line) { console.error(line); },
     setStatus: function (text) {
+      if (closed) return;
       status.textContent = text;
       status.style.display = text ? '' : 'none';
     },

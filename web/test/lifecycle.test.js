@@ -1,5 +1,6 @@
 // The page in a browser's life: a hidden tab holds the game and its sound until it is shown again, sound
-// waits for the first gesture, and after a first visit the service worker's copy starts the game offline.
+// waits for the first gesture, after a first visit the service worker's copy starts the game offline, and
+// a game that can not start says so.
 'use strict';
 const assert = require('node:assert');
 const { test } = require('node:test');
@@ -92,5 +93,16 @@ test('offline: after a first visit the service worker serves the page, the modul
     .map((entry) => entry.workerStart > 0));
   assert.deepStrictEqual(fromWorker, [true, true]);
   assert.deepStrictEqual(game.seen.errors, []);
+  await game.page.close();
+});
+
+test('a game that can not start says so on the page, which stays', async () => {
+  const game = await h.openGame(suite.browser, suite.origin, 'level=99');
+  const address = game.page.url();
+  await game.page.waitForFunction(() => window.swingberryExit !== undefined, { timeout: 60000, polling: 20 });
+  await game.page.waitForFunction(() => document.getElementById('status').textContent !== '',
+    { timeout: 10000, polling: 20 });
+  assert.match(await game.page.$eval('#status', (element) => element.textContent), /stopped \(status 2\)/);
+  assert.strictEqual(game.page.url(), address);
   await game.page.close();
 });
