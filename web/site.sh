@@ -13,7 +13,7 @@ cp "$game/swingberry.js" "$game/swingberry.wasm" "$site.new/"
 # source packages' copyright files, and emscripten's for its C and C++ libraries).
 for notice in "$root/packaging/copyright" "$(dirname "$game")"/src/*/*/debian/copyright \
     /usr/share/doc/emscripten/copyright; do
-    [ -f "$notice" ] || continue
+    [ -f "$notice" ] || { echo "web: no licence notice at $notice" >&2; continue; }
     label="${notice#"$(dirname "$game")/src/"}"
     printf '==> %s <==\n' "${label#"$root/"}"
     cat "$notice"
