@@ -45,17 +45,20 @@
 
 namespace {
 
-double fused(double a, double b, double c) {
+// Inlined into each processor's clone of the functions below, so that they take its instructions.
+#define INLINED inline __attribute__((always_inline))
+
+INLINED double fused(double a, double b, double c) {
     return __builtin_fma(a, b, c);
 }
 
-uint32_t asuint(float f) {
+INLINED uint32_t asuint(float f) {
     uint32_t i;
     std::memcpy(&i, &f, 4);
     return i;
 }
 
-float asfloat(uint32_t i) {
+INLINED float asfloat(uint32_t i) {
     float f;
     std::memcpy(&f, &i, 4);
     return f;
@@ -106,12 +109,12 @@ const uint32_t INV_PIO4[24] = {0xa2,       0xa2f9,     0xa2f983,   0xa2f9836e, 0
 const double PI63 = 0x1.921FB54442D18p-62;  // 2 pi / 2^64
 const float PIO4 = 0x1.921FB6p-1f;
 
-uint32_t abstop12(float x) {
+INLINED uint32_t abstop12(float x) {
     return (asuint(x) >> 20) & 0x7ff;
 }
 
 // |x| < 120: one multiply-subtract; the quadrant in bits 24..31 of the scaled product.
-double reduceFast(double x, const SinCosTable* p, int* quadrant) {
+INLINED double reduceFast(double x, const SinCosTable* p, int* quadrant) {
     double r = x * p->hpi_inv;
     int n = (int32_t(r) + 0x800000) >> 24;
     *quadrant = n;
@@ -119,7 +122,7 @@ double reduceFast(double x, const SinCosTable* p, int* quadrant) {
 }
 
 // Larger x: an exact fixed-point product with 4/pi.
-double reduceLarge(uint32_t xi, int* quadrant) {
+INLINED double reduceLarge(uint32_t xi, int* quadrant) {
     const uint32_t* arr = &INV_PIO4[(xi >> 26) & 15];
     int shift = (xi >> 23) & 7;
     xi = (xi & 0xffffff) | 0x800000;
@@ -136,7 +139,7 @@ double reduceLarge(uint32_t xi, int* quadrant) {
 }
 
 // The sine polynomial for even quadrants, the cosine one for odd.
-float polynomial(double x, double x2, const SinCosTable* p, int n) {
+INLINED float polynomial(double x, double x2, const SinCosTable* p, int n) {
     if ((n & 1) == 0) {
         double x3 = x * x2;
         double s1 = fused(x2, p->s3, p->s2);
@@ -152,30 +155,65 @@ float polynomial(double x, double x2, const SinCosTable* p, int n) {
     return float(fused(x6, c2, c));
 }
 
-// sin(y) with cosine 0, cos(y) with cosine 1.
-float sineOrCosine(float y, int cosine) {
-    double x = y;
-    int n = 0;
-    const SinCosTable* p = &TABLE[0];
-    if (abstop12(y) < abstop12(PIO4)) {
-        if (abstop12(y) < abstop12(0x1p-12f)) return cosine ? 1.0f : y;
-        return polynomial(x, x * x, p, cosine);
-    }
+// A sine or cosine comes from a reduced argument: x in [-pi/4, pi/4], the quadrant n, and the table to use.
+struct Reduced {
+    double x;
+    int n;
+    const SinCosTable* p;
+};
+
+// false when y is tiny, infinite or NaN (the caller's cases).
+INLINED bool reduce(float y, Reduced* r) {
+    r->x = y;
+    r->n = 0;
+    r->p = &TABLE[0];
+    if (abstop12(y) < abstop12(PIO4)) return abstop12(y) >= abstop12(0x1p-12f);
     if (abstop12(y) < abstop12(120.0f)) {
-        x = reduceFast(x, p, &n);
-        double s = p->sign[n & 3];
-        if (n & 2) p = &TABLE[1];
-        return polynomial(x * s, x * x, p, n ^ cosine);
+        r->x = reduceFast(r->x, r->p, &r->n);
+        r->x *= r->p->sign[r->n & 3];
+        if (r->n & 2) r->p = &TABLE[1];
+        return true;
     }
     if (abstop12(y) < abstop12(infinity())) {
         uint32_t xi = asuint(y);
         int sign = int(xi >> 31);
-        x = reduceLarge(xi, &n);
-        double s = p->sign[(n + sign) & 3];
-        if ((n + sign) & 2) p = &TABLE[1];
-        return polynomial(x * s, x * x, p, n ^ cosine);
+        r->x = reduceLarge(xi, &r->n) * r->p->sign[(r->n + sign) & 3];
+        if ((r->n + sign) & 2) r->p = &TABLE[1];
+        return true;
     }
-    return (y - y) / (y - y);
+    return false;
+}
+
+// Box2D turns every body every step: where the processor has fused multiply-adds they are used in place,
+// not through a call to fma() each (the same exact results either way).
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#define WITH_FMA_CLONE __attribute__((target_clones("fma", "default")))
+#else
+#define WITH_FMA_CLONE
+#endif
+
+// sin(y) with cosine 0, cos(y) with cosine 1.
+WITH_FMA_CLONE float sineOrCosine(float y, int cosine) {
+    Reduced r;
+    if (!reduce(y, &r)) {
+        if (abstop12(y) < abstop12(PIO4)) return cosine ? 1.0f : y;
+        return (y - y) / (y - y);
+    }
+    return polynomial(r.x, r.x * r.x, r.p, r.n ^ cosine);
+}
+
+// Both from one reduction.
+WITH_FMA_CLONE void sineAndCosine(float y, float* sine, float* cosine) {
+    Reduced r;
+    if (!reduce(y, &r)) {
+        const bool small = abstop12(y) < abstop12(PIO4);
+        *sine = small ? y : (y - y) / (y - y);
+        *cosine = small ? 1.0f : *sine;
+        return;
+    }
+    const double x2 = r.x * r.x;
+    *sine = polynomial(r.x, x2, r.p, r.n);
+    *cosine = polynomial(r.x, x2, r.p, r.n ^ 1);
 }
 
 const float ATAN_HI[] = {4.6364760399e-01f, 7.8539812565e-01f, 9.8279368877e-01f, 1.5707962513e+00f};
@@ -256,8 +294,7 @@ float cosf(float x) {
 }
 
 void sincosf(float x, float* sine, float* cosine) {
-    *sine = sineOrCosine(x, 0);
-    *cosine = sineOrCosine(x, 1);
+    sineAndCosine(x, sine, cosine);
 }
 
 float atanf(float x) {
