@@ -232,7 +232,9 @@ TEST(Application, HeadlessRunsTheRequestedFramesOrUntilTheEnd) {
     EXPECT_EQ(limited.frameSize, engine::Size(320, 480));
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
 
-    // Without a window size the frame is the design size the game gave; with neither there is no run.
+    // Without a window size the frame is the design size the game gave; with neither there is no run
+    // (an earlier test in this process may have given one).
+    engine::Director::getInstance()->setDesignSize(engine::Size());
     CountingApplication unsized;
     EXPECT_NE(unsized.run({true, 5, 0, 0}), 0);
     EXPECT_EQ(unsized.frames, 0);
