@@ -163,14 +163,28 @@ void ImagePreloader::adoptDecoded() {
     }
 }
 
+namespace {
+
+bool isLarge(const Texture2D& texture) {
+    return std::int64_t(texture.getPixelsWide()) * texture.getPixelsHigh() * 4 >=
+           ImagePreloader::LARGE_TEXTURE_BYTES;
+}
+
+}  // namespace
+
 // Textures in the order adopted, a band of rows at a time until the budget is spent; at least one band.
 void ImagePreloader::makeTextures(SDL_Renderer* renderer) {
     Uint64 start = SDL_GetPerformanceCounter();
     auto budget = Uint64(uploadBudgetMs_ * double(SDL_GetPerformanceFrequency()) / 1000.0);
     TextureCache* cache = TextureCache::getInstance();
+    bool worked = false;
     while (!toUpload_.empty()) {
         Texture2D* texture = cache->getTextureForKey(toUpload_.front());
+        // Making a large texture can take milliseconds by itself (a window-sized one about 3 ms on a
+        // software renderer): it begins a frame's share rather than being added to one.
+        if (worked && texture && isLarge(*texture) && !texture->hasStartedSDLTextureFor(renderer)) return;
         if (!texture || texture->uploadBand(renderer)) toUpload_.pop_front();
+        worked = true;
         if (SDL_GetPerformanceCounter() - start >= budget) return;
     }
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -21,7 +22,9 @@ namespace engine {
 // preload() does nothing without a window unless told otherwise (tests).
 class ImagePreloader {
   public:
-    static constexpr double DEFAULT_UPLOAD_BUDGET_MS = 2.0;
+    static constexpr double DEFAULT_UPLOAD_BUDGET_MS = 1.0;
+    // A texture of this many bytes or more is made first in its frame.
+    static constexpr std::int64_t LARGE_TEXTURE_BYTES = 1 << 20;
     // Whether this build can run the worker.
     static bool threadsAvailable();
 

@@ -59,6 +59,10 @@ class Texture2D : public Ref {
     bool hasSDLTextureFor(SDL_Renderer* renderer) const {
         return texture_ && textureRenderer_ == renderer && uploadedRows_ == pixelsHigh_;
     }
+    // An SDL texture for this renderer exists, whole or not (making one is the costly first step).
+    bool hasStartedSDLTextureFor(SDL_Renderer* renderer) const {
+        return texture_ && textureRenderer_ == renderer;
+    }
     // Drops every SDL texture made for this renderer (before the renderer is destroyed).
     static void forgetRenderer(SDL_Renderer* renderer);
 

@@ -210,6 +210,29 @@ TEST_P(ImagePreloaderTest, TexturesAreMadeWithinTheBudgetAtLeastOneAFrame) {
     EXPECT_EQ(made(), 2) << "a generous budget makes every adopted texture in one frame";
 }
 
+// However generous the budget, a large texture is made first in a frame of its own: making it alone can take
+// a frame's share.
+TEST_P(ImagePreloaderTest, ALargeTextureIsMadeFirstInItsFrame) {
+    if (!GetParam().worker) GTEST_SKIP() << "decoding on the main thread already goes an image a frame";
+    const std::vector<std::string> names = {writeImage("small.png", 32, 32, kRed),
+                                            writeImage("large.png", 512, 512, kRed),
+                                            writeImage("after.png", 32, 32, kRed)};
+    SoftwareTarget target(64, 64);
+    ASSERT_NE(target.renderer, nullptr);
+    preloader()->setUploadBudget(1000);
+    preloader()->preload(names);
+    preloader()->waitUntilDecoded();
+    auto started = [&](const std::string& name) {
+        return cache()->getTextureForKey(pathOf(name))->hasStartedSDLTextureFor(target.renderer);
+    };
+    preloader()->update(target.renderer);
+    EXPECT_TRUE(started("small.png"));
+    EXPECT_FALSE(started("large.png"));
+    preloader()->update(target.renderer);
+    EXPECT_TRUE(started("large.png"));
+    EXPECT_TRUE(started("after.png")) << "small ones follow a large one in the same frame";
+}
+
 // 3000 rows of 256 bytes go up in three bands of a quarter megabyte; drawn before the last, the texture is
 // completed first and shows every row where it belongs.
 TEST_P(ImagePreloaderTest, ATallImageGoesUpInBandsAndADrawCompletesIt) {
