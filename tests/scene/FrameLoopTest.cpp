@@ -27,8 +27,8 @@ class FrameLoopTest : public SceneTest {
     }
 };
 
-// Two sub-steps of 1/120 s per frame at most: at 30 frames per second the world runs at half speed, and a
-// long frame loses its time.
+// Two sub-steps of 1/120 s per frame at most: faster screens run the world at the same speed, at 30 frames
+// per second it runs at half speed, and a long frame loses its time.
 TEST_F(FrameLoopTest, EachFrameRunsAtMostTwoSubSteps) {
     struct Case {
         const char* what;
@@ -36,9 +36,13 @@ TEST_F(FrameLoopTest, EachFrameRunsAtMostTwoSubSteps) {
         int frames;
         int steps;
     };
-    const Case cases[] = {{"60 per second", 1 / 60.0f, 10, 20},
-                          {"30 per second", 1 / 30.0f, 10, 20},
-                          {"a long frame", 0.5f, 1, 2}};
+    const Case cases[] = {
+        {"60 per second", 1 / 60.0f, 10, 20},
+        {"120 per second: a second is the same 120 sub-steps", 1 / 120.0f, 120, 120},
+        // The sub-step is a hair over 1/120 s in float: a second's 120th comes in the frame after it.
+        {"144 per second", 1 / 144.0f, 145, 120},
+        {"30 per second", 1 / 30.0f, 10, 20},
+        {"a long frame", 0.5f, 1, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedLevel* level = play(nullptr);
