@@ -14,7 +14,7 @@ packages=(
 )
 # --web: also the browser build's toolchain and the browser its tests run in (web.sh).
 if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten node-acorn chromium dpkg-dev)
+  packages+=(emscripten node-acorn chromium)
 fi
 missing=()
 for p in "${packages[@]}"; do

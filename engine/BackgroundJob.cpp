@@ -6,17 +6,16 @@
 
 namespace engine {
 
-namespace {
-// A browser build without shared memory has no threads to start.
+bool BackgroundJob::threadsAvailable() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool THREADS_AVAILABLE = false;
+    return false;
 #else
-constexpr bool THREADS_AVAILABLE = true;
+    return true;
 #endif
-}  // namespace
+}
 
 BackgroundJob::BackgroundJob(std::function<void()> work) {
-    if (THREADS_AVAILABLE) {
+    if (threadsAvailable()) {
         try {
             thread_ = std::thread(work);
             onWorker_ = true;

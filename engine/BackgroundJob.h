@@ -15,6 +15,9 @@ class BackgroundJob {
     BackgroundJob(const BackgroundJob&) = delete;
     BackgroundJob& operator=(const BackgroundJob&) = delete;
 
+    // Whether this build can start threads at all (a browser build without shared memory cannot).
+    static bool threadsAvailable();
+
     void wait();
     // True when the work ran (or runs) on a thread of its own.
     bool onWorker() const { return onWorker_; }

@@ -1,5 +1,6 @@
 #include "engine/ImagePreloader.h"
 
+#include "engine/BackgroundJob.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
@@ -8,27 +9,19 @@
 
 namespace engine {
 
-bool ImagePreloader::threadsAvailable() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return false;
-#else
-    return true;
-#endif
-}
-
 ImagePreloader* ImagePreloader::getInstance() {
     static ImagePreloader instance;
     return &instance;
 }
 
-ImagePreloader::ImagePreloader() : useWorker_(threadsAvailable()) {}
+ImagePreloader::ImagePreloader() : useWorker_(BackgroundJob::threadsAvailable()) {}
 
 ImagePreloader::~ImagePreloader() {
     stop();
 }
 
 void ImagePreloader::setUseWorker(bool useWorker) {
-    useWorker_ = useWorker && threadsAvailable();
+    useWorker_ = useWorker && BackgroundJob::threadsAvailable();
 }
 
 void ImagePreloader::preload(const std::vector<std::string>& files) {

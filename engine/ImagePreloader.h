@@ -25,8 +25,6 @@ class ImagePreloader {
     static constexpr double DEFAULT_UPLOAD_BUDGET_MS = 1.0;
     // A texture of this many bytes or more is made first in its frame.
     static constexpr std::int64_t LARGE_TEXTURE_BYTES = 1 << 20;
-    // Whether this build can run the worker.
-    static bool threadsAvailable();
 
     static ImagePreloader* getInstance();
     ImagePreloader();

@@ -1,4 +1,4 @@
-// The browser's entry: the page (web/pre.js) turns the address's query into the command line's arguments;
+// The browser's entry: the page (web/page.js) turns the address's query into the command line's arguments;
 // the browser's animation frames drive the game one frame each.
 #include <emscripten.h>
 
@@ -17,7 +17,7 @@ app::GameSession& session() {
     return instance;
 }
 
-// web/pre.js: tells the page (and the browser tests) how the run ended.
+// web/page.js: tells the page (and the browser tests) how the run ended.
 void reportExit(int status) {
     EM_ASM({ Module.gameExited($0); }, status);
 }
