@@ -59,9 +59,6 @@ extern "C" void __wrap__ZN7b2World4StepEfii(b2World* world, float dt, int veloci
 namespace {
 
 constexpr int kLevels = 48;
-constexpr float kSettleStep = 1.0f / 60.0f;
-constexpr int kVelocityIterations = 3;
-constexpr int kPositionIterations = 2;
 constexpr double kBuildTarget = 1.5;
 constexpr double kBuildLimitMs = 20.0;
 constexpr double kFrameTarget = 1.15;
@@ -73,10 +70,6 @@ engine::Scene* buildLevel(int level) {
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-void stepBare(b2World& world, int steps, float step) {
-    for (int i = 0; i < steps; ++i) world.Step(step, kVelocityIterations, kPositionIterations);
 }
 
 // The game's cost is the benchmark's time; the bare Box2D steps of the same world, taken right after on it,
@@ -93,7 +86,7 @@ void BM_Build(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         engine::Scene* scene = buildLevel(level);
         const Clock::time_point built = Clock::now();
-        stepBare(*findPuzzleLayer(scene)->world, mainSceneLayer::PRESETTLE_STEPS, kSettleStep);
+        settling::settleAtOnce(*findPuzzleLayer(scene)->world);
         bare += millisecondsBetween(built, Clock::now());
         state.SetIterationTime(millisecondsBetween(start, built) / 1000.0);
         engine::drainAutoreleasePool();
