@@ -25,6 +25,8 @@ struct GameManagerFields {
     std::string levelFile;
     // The screen a level file returns to ("editor", "levels"); "" for the main menu.
     std::string levelFileReturn;
+    // The page of "Your levels" shown last: back from a level or the editor, the list is where it was.
+    size_t yourLevelsPage = 0;
 };
 
 // The service object every screen reaches for: the level being played, the hand-over of a finished level,

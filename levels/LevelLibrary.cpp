@@ -27,6 +27,33 @@ bool writeText(const std::string& path, const std::string& text) {
     return engine::writeFileAtomically(path, text) == engine::WriteResult::Written;
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// level2 before level10: runs of digits compare as numbers, the rest as text.
+bool comesBefore(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (!isDigit(a[i]) || !isDigit(b[j])) {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i, ++j;
+            continue;
+        }
+        size_t endA = i, endB = j;
+        while (endA < a.size() && isDigit(a[endA])) ++endA;
+        while (endB < b.size() && isDigit(b[endB])) ++endB;
+        std::string numberA = a.substr(i, endA - i), numberB = b.substr(j, endB - j);
+        numberA.erase(0, std::min(numberA.find_first_not_of('0'), numberA.size()));
+        numberB.erase(0, std::min(numberB.find_first_not_of('0'), numberB.size()));
+        if (numberA.size() != numberB.size()) return numberA.size() < numberB.size();
+        if (numberA != numberB) return numberA < numberB;
+        i = endA, j = endB;
+    }
+    if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+    return a < b;
+}
+
 }  // namespace
 
 bool isValidName(const std::string& name) {
@@ -62,7 +89,7 @@ std::vector<std::string> names() {
         }
     }
     closedir(folder);
-    std::sort(found.begin(), found.end());
+    std::sort(found.begin(), found.end(), comesBefore);
     if (found.size() > MOST_LEVELS) found.resize(MOST_LEVELS);
     return found;
 }

@@ -19,7 +19,7 @@ bool isValidName(const std::string& name);
 std::string directory();
 std::string levelPath(const std::string& name);
 std::string solutionPath(const std::string& name);
-// The names of the levels in the folder, sorted.
+// The names of the levels in the folder, in the order a player counts them (level2 before level10).
 std::vector<std::string> names();
 
 // Writes the level atomically; false when it cannot.

@@ -1,5 +1,7 @@
 #include "ui/editor/yourLevelsLayer.h"
 
+#include <algorithm>
+
 #include "app/GameManager.h"
 #include "audio/AudioManager.h"
 #include "engine/Director.h"
@@ -62,14 +64,15 @@ bool yourLevelsLayer::init() {
     title->setColor(TEXT_COLOR);
     title->setPosition(0.5f * win.width, win.height - 110);
     addChild(title);
-    const std::vector<std::string> names = levelLibrary::names();
-    float y = win.height - 190;
-    for (size_t i = 0; i < names.size() && i < ROWS_SHOWN; ++i, y -= ROW_STEP) addRow(names[i], y);
-    if (names.empty()) {
+    names_ = levelLibrary::names();
+    page_ = engine::Node::create();
+    addChild(page_);
+    showPage(GameManager::sharedGameManager()->yourLevelsPage);
+    if (names_.empty()) {
         engine::Label* none =
             engine::Label::createWithTTF("no levels yet: make one or import a code", FONT, 22);
         none->setColor(TEXT_COLOR);
-        none->setPosition(0.5f * win.width, y);
+        none->setPosition(0.5f * win.width, win.height - 190);
         addChild(none);
     }
     message_ = engine::Label::createWithTTF("", FONT, 20);
@@ -89,18 +92,43 @@ bool yourLevelsLayer::init() {
     return true;
 }
 
+// Twelve rows, and beside BACK the pages before and after this one when there are any.
+void yourLevelsLayer::showPage(size_t page) {
+    const size_t pages = std::max<size_t>(1, (names_.size() + ROWS_SHOWN - 1) / ROWS_SHOWN);
+    const size_t shownPage = std::min(page, pages - 1);
+    GameManager::sharedGameManager()->yourLevelsPage = shownPage;
+    page_->removeAllChildren();
+    const engine::Size win = winSize();
+    float y = win.height - 190;
+    const size_t end = std::min(names_.size(), (shownPage + 1) * ROWS_SHOWN);
+    for (size_t i = shownPage * ROWS_SHOWN; i < end; ++i, y -= ROW_STEP) addRow(names_[i], y);
+    const auto turnTo = [this](size_t to) {
+        AudioManager::playEffect("audio/click.mp3");
+        showPage(to);
+    };
+    if (shownPage > 0) {
+        addTextButton(page_, "PREV", {0.15f * win.width, 40}, ROW_SIZE, BUTTON_COLOR,
+                      [turnTo, shownPage] { turnTo(shownPage - 1); });
+    }
+    if (shownPage + 1 < pages) {
+        addTextButton(page_, "NEXT", {0.85f * win.width, 40}, ROW_SIZE, BUTTON_COLOR,
+                      [turnTo, shownPage] { turnTo(shownPage + 1); });
+    }
+}
+
 // A level: its name plays it, "edit" opens it in the editor; a proven level is marked.
 void yourLevelsLayer::addRow(const std::string& name, float y) {
     const engine::Size win = winSize();
     const std::string shown = name + (levelLibrary::isProven(name) ? "  (proven)" : "");
-    addTextButton(this, shown, {0.4f * win.width, y}, ROW_SIZE, BUTTON_COLOR, [name] {
+    addTextButton(page_, shown, {0.4f * win.width, y}, ROW_SIZE, BUTTON_COLOR, [name] {
         AudioManager::playEffect("audio/click.mp3");
         GameManager* manager = GameManager::sharedGameManager();
         manager->levelFile = levelLibrary::levelPath(name);
         manager->levelFileReturn = "levels";
         fadeToRegisteredScene("level");
     });
-    addTextButton(this, "edit", {0.85f * win.width, y}, ROW_SIZE, BUTTON_COLOR, [name] { openEditor(name); });
+    addTextButton(page_, "edit", {0.85f * win.width, y}, ROW_SIZE, BUTTON_COLOR,
+                  [name] { openEditor(name); });
 }
 
 void yourLevelsLayer::actionImport() {
