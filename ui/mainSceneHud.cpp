@@ -109,13 +109,15 @@ void mainSceneHud::showChineseStatus(float homeHeight) {
     statusSprite->setPosition(0.5f * win.width - 0.08f * size.width, 0.5f * homeHeight);
     addChild(statusSprite);
     const int level = GameManager::sharedGameManager()->currentLevel;
+    // A level file has no number of its own.
+    const std::string levelNumber = playingLevelFile() ? "" : std::to_string(level);
     const struct {
-        int value;
+        std::string text;
         float x;
-    } numbers[] = {{shownBest(level), 0.3f}, {level, 0.6f}, {score, 1.1f}};
+    } numbers[] = {
+        {std::to_string(shownBest(level)), 0.3f}, {levelNumber, 0.6f}, {std::to_string(score), 1.1f}};
     for (const auto& number : numbers) {
-        engine::Label* label =
-            engine::Label::createWithTTF(std::to_string(number.value), FONT, infoFontSize());
+        engine::Label* label = engine::Label::createWithTTF(number.text, FONT, infoFontSize());
         label->setColor(CHINESE_NUMBER_COLOR);
         label->setPosition(number.x * size.width, 0.5f * size.height);
         statusSprite->addChild(label);

@@ -152,6 +152,19 @@ TEST_F(HudTest, ChineseStatusIsAPictureWithThreeNumbers) {
     EXPECT_EQ(dynamic_cast<engine::Label*>(numbers[0])->getString(), "920");
 }
 
+// A level file plays as level 0: the Chinese picture's level number stays empty, as the English line
+// leaves out LEVEL.
+TEST_F(HudTest, ChineseStatusOfALevelFileShowsNoLevelNumber) {
+    DeviceLanguage device(engine::LanguageType::CHINESE);
+    GameManager::sharedGameManager()->levelFile = dir().file("mine.level");
+    mainSceneHud* hud = hudAlone(0);
+    ASSERT_NE(hud->statusSprite, nullptr);
+    const std::vector<engine::Node*> numbers = hud->statusSprite->getChildren();
+    ASSERT_EQ(numbers.size(), 3u);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(numbers[1])->getString(), "");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(numbers[2])->getString(), "1000");
+}
+
 TEST_F(HudTest, HintButtonShowsAndHidesTheHints) {
     mainSceneLayer* layer = play(2);
     ASSERT_NE(layer->hint, nullptr);
