@@ -1,34 +1,41 @@
 // The float functions Box2D's step and the game call (sinf, cosf, sincosf, atan2f, atanf), linked in every
 // build in place of the C library's: the browser's C library (musl) rounds about one result in a hundred
 // differently from the desktop's (glibc), and a swing then drifts a frame apart. These compute exactly what
-// glibc 2.36 computes on x86-64 with FMA, which the level solutions were played on: its polynomial sine and
-// cosine (Arm's optimized routines, which glibc carries) with the fused multiply-adds its FMA build makes,
-// and the Sun fdlibm arctangent its generic build compiles. fma() is exact on every platform (hardware or
-// software), so the results are the same bits everywhere; tests/engine/FloatFunctionsTest.cpp holds them
-// to the C library's on a desktop with FMA.
+// glibc 2.36 computes on x86-64 with FMA, which the level solutions were played on: Arm's polynomial sine
+// and cosine (glibc and newlib carry the same code; ours follows newlib's BSD-licensed copy in
+// newlib/libm/common) with the fused multiply-adds glibc's FMA build makes, and the Sun fdlibm arctangent
+// glibc's generic build compiles. fma() is exact on every platform (hardware or software), so the results
+// are the same bits everywhere; tests/engine/FloatFunctionsTest.cpp holds them to the C library's on a
+// desktop with FMA.
 //
-// The sine and cosine (their reduction, polynomials and tables) follow Arm's optimized routines:
+// The sine and cosine (their reduction, polynomials and tables) keep Arm's notice from newlib:
 // ====================================================
-// Copyright (c) 2018 Arm Limited.
-// SPDX-License-Identifier: MIT
+// Copyright (c) 2018 Arm Ltd.  All rights reserved.
 //
-// Permission is hereby granted, free of charge, to any person obtaining a copy
-// of this software and associated documentation files (the "Software"), to deal
-// in the Software without restriction, including without limitation the rights
-// to use, copy, modify, merge, publish, distribute, sublicense, and/or sell
-// copies of the Software, and to permit persons to whom the Software is
-// furnished to do so, subject to the following conditions:
+// SPDX-License-Identifier: BSD-3-Clause
 //
-// The above copyright notice and this permission notice shall be included in all
-// copies or substantial portions of the Software.
+// Redistribution and use in source and binary forms, with or without
+// modification, are permitted provided that the following conditions
+// are met:
+// 1. Redistributions of source code must retain the above copyright
+//    notice, this list of conditions and the following disclaimer.
+// 2. Redistributions in binary form must reproduce the above copyright
+//    notice, this list of conditions and the following disclaimer in the
+//    documentation and/or other materials provided with the distribution.
+// 3. The name of the company may not be used to endorse or promote
+//    products derived from this software without specific prior written
+//    permission.
 //
-// THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
-// IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY,
-// FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE
-// AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER
-// LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM,
-// OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE
-// SOFTWARE.
+// THIS SOFTWARE IS PROVIDED BY ARM LTD ``AS IS'' AND ANY EXPRESS OR IMPLIED
+// WARRANTIES, INCLUDING, BUT NOT LIMITED TO, THE IMPLIED WARRANTIES OF
+// MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE ARE DISCLAIMED.
+// IN NO EVENT SHALL ARM LTD BE LIABLE FOR ANY DIRECT, INDIRECT, INCIDENTAL,
+// SPECIAL, EXEMPLARY, OR CONSEQUENTIAL DAMAGES (INCLUDING, BUT NOT LIMITED
+// TO, PROCUREMENT OF SUBSTITUTE GOODS OR SERVICES; LOSS OF USE, DATA, OR
+// PROFITS; OR BUSINESS INTERRUPTION) HOWEVER CAUSED AND ON ANY THEORY OF
+// LIABILITY, WHETHER IN CONTRACT, STRICT LIABILITY, OR TORT (INCLUDING
+// NEGLIGENCE OR OTHERWISE) ARISING IN ANY WAY OUT OF THE USE OF THIS
+// SOFTWARE, EVEN IF ADVISED OF THE POSSIBILITY OF SUCH DAMAGE.
 // ====================================================
 //
 // The arctangent keeps fdlibm's notice:
@@ -70,13 +77,14 @@ float infinity() {
 
 // Sine and cosine: polynomials on [-pi/4, pi/4] after a reduction by multiples of pi/2.
 struct SinCosTable {
-    double sign[4];
-    double hpi_inv, hpi;
-    double c0, c1, c2, c3, c4;
-    double s1, s2, s3;
+    double sign[4];             // the sine's sign in quadrants 0..3
+    double hpi_inv;             // 2 / pi * 2^24
+    double hpi;                 // pi / 2
+    double c0, c1, c2, c3, c4;  // the cosine polynomial
+    double s1, s2, s3;          // the sine polynomial
 };
 
-// The second entry gives -cos(x), for the quadrants where it is negated.
+// The second entry computes -cos(x), which negates the cosine for free.
 const SinCosTable TABLE[2] = {{{1.0, -1.0, -1.0, 1.0},
                                0x1.45F306DC9C883p+23,
                                0x1.921FB54442D18p0,
@@ -100,20 +108,22 @@ const SinCosTable TABLE[2] = {{{1.0, -1.0, -1.0, 1.0},
                                0x1.1107605230bc4p-7,
                                -0x1.994eb3774cf24p-13}};
 
-// 4/pi to 192 bits, 8 new bits an entry.
+// 4/pi to 192 bits, only 8 new bits an entry so that no read is unaligned.
 const uint32_t INV_PIO4[24] = {0xa2,       0xa2f9,     0xa2f983,   0xa2f9836e, 0xf9836e4e, 0x836e4e44,
                                0x6e4e4415, 0x4e441529, 0x441529fc, 0x1529fc27, 0x29fc2757, 0xfc2757d1,
                                0x2757d1f5, 0x57d1f534, 0xd1f534dd, 0xf534ddc0, 0x34ddc0db, 0xddc0db62,
                                0xc0db6295, 0xdb629599, 0x6295993c, 0x95993c43, 0x993c4390, 0x3c439041};
 
 const double PI63 = 0x1.921FB54442D18p-62;  // 2 pi / 2^64
-const float PIO4 = 0x1.921FB6p-1f;
+const double PIO4 = 0x1.921FB54442D18p-1;   // pi / 4, compared by its float's top bits
 
+// The top 12 bits of a float without its sign.
 INLINED uint32_t abstop12(float x) {
     return (asuint(x) >> 20) & 0x7ff;
 }
 
-// |x| < 120: one multiply-subtract; the quadrant in bits 24..31 of the scaled product.
+// |x| <= 120: one multiply-subtract (pi/2 as a double holds 55 bits, the worst cancellation is at 6 pi/4).
+// hpi_inv carries 2^24 so that the quadrant lands in bits 24..31, rounded without truncating below zero.
 INLINED double reduceFast(double x, const SinCosTable* p, int* quadrant) {
     double r = x * p->hpi_inv;
     int n = (int32_t(r) + 0x800000) >> 24;
@@ -121,7 +131,8 @@ INLINED double reduceFast(double x, const SinCosTable* p, int* quadrant) {
     return fused(-double(n), p->hpi, x);
 }
 
-// Larger x: an exact fixed-point product with 4/pi.
+// Larger x (its sign ignored): a 32x96-bit product with 4/pi gives the exact 2.62 fixed-point remainder,
+// and at most 29 leading zeros leave the double 33 good bits.
 INLINED double reduceLarge(uint32_t xi, int* quadrant) {
     const uint32_t* arr = &INV_PIO4[(xi >> 26) & 15];
     int shift = (xi >> 23) & 7;
@@ -207,7 +218,7 @@ WITH_FMA_CLONE void sineAndCosine(float y, float* sine, float* cosine) {
     Reduced r;
     if (!reduce(y, &r)) {
         const bool small = abstop12(y) < abstop12(PIO4);
-        *sine = small ? y : (y - y) / (y - y);
+        *sine = small ? y : y - y;
         *cosine = small ? 1.0f : *sine;
         return;
     }
