@@ -54,12 +54,7 @@ bool yourLevelsLayer::init() {
     GameManager::sharedGameManager()->playBgAudio(true);
     const engine::Size win = winSize();
     addWindowBackground(this, "background_level.png");
-    if (engine::Sprite* board = engine::Sprite::create("chapter_board1.png")) {
-        board->setPosition(0.5f * win.width, win.height - 60 - 0.5f * BOARD_HEIGHT);
-        board->setScaleX(BOARD_WIDTH / board->getContentSize().width);
-        board->setScaleY(BOARD_HEIGHT / board->getContentSize().height);
-        addChild(board);
-    }
+    addBoard();
     engine::Label* title = engine::Label::createWithTTF("Your levels", FONT, TITLE_SIZE);
     title->setColor(TEXT_COLOR);
     title->setPosition(0.5f * win.width, win.height - 110);
@@ -90,6 +85,16 @@ bool yourLevelsLayer::init() {
         },
         LISTENER_PRIORITY);
     return true;
+}
+
+void yourLevelsLayer::addBoard() {
+    engine::Sprite* board = engine::Sprite::create("chapter_board1.png");
+    if (!board) return;
+    const engine::Size win = winSize();
+    board->setPosition(0.5f * win.width, win.height - 60 - 0.5f * BOARD_HEIGHT);
+    board->setScaleX(BOARD_WIDTH / board->getContentSize().width);
+    board->setScaleY(BOARD_HEIGHT / board->getContentSize().height);
+    addChild(board);
 }
 
 // Twelve rows, and beside BACK the pages before and after this one when there are any.

@@ -18,6 +18,7 @@ class yourLevelsLayer : public engine::Layer {
     bool init() override;
 
   private:
+    void addBoard();
     void showPage(size_t page);
     void addRow(const std::string& name, float y);
     void actionImport();
