@@ -58,6 +58,10 @@ void GameManager::preloadEffects() {
     for (const char* effect : PRELOADED_EFFECTS) AudioManager::preload(effect, AudioType::Effect);
 }
 
+void GameManager::copyMusicAhead() {
+    AudioManager::copyAhead({MENU_MUSIC, LEVEL_MUSIC});
+}
+
 void GameManager::resetToLaunchState() {
     static_cast<GameManagerFields&>(*this) = GameManagerFields();
     lastShowsReport = 0;

@@ -23,6 +23,9 @@ class AudioManager {
     static bool preload(const std::string& name, AudioType type);
     // Copies the packaged file `name` into the writable directory.
     static void copyFromPreset(const std::string& name);
+    // Makes the copies that loading these files needs on a worker, so that the frame that first plays
+    // one (a long piece of music) waits for no disk; loading waits for them.
+    static void copyAhead(const std::vector<std::string>& names);
     // The entry's id, or -1.
     static int playEffect(const std::string& name);
 

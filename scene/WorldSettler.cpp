@@ -38,9 +38,17 @@ class WorldSettler::Recorder : public b2ContactListener {
 };
 
 WorldSettler::WorldSettler(b2World& world, ContactListener& listener)
-    : world_(world), listener_(listener), recorder_(std::make_unique<Recorder>()) {
+    : world_(world), listener_(&listener), recorder_(std::make_unique<Recorder>()) {
+    start();
+}
+
+WorldSettler::WorldSettler(b2World& world) : world_(world) {
+    start();
+}
+
+void WorldSettler::start() {
     finishAll();
-    world_.SetContactListener(recorder_.get());
+    if (recorder_) world_.SetContactListener(recorder_.get());
     unfinished().push_back(this);
     job_ = std::make_unique<engine::BackgroundJob>([this] { takeSettlingSteps(world_); });
 }
@@ -53,9 +61,12 @@ void WorldSettler::finish() {
     if (finished_) return;
     finished_ = true;
     job_->wait();
-    world_.SetContactListener(&listener_);
-    for (const ContactListener::Pair& pair : recorder_->pairs) listener_.add(pair.fixtureA, pair.fixtureB);
-    recorder_.reset();
+    if (listener_) {
+        world_.SetContactListener(listener_);
+        for (const ContactListener::Pair& pair : recorder_->pairs)
+            listener_->add(pair.fixtureA, pair.fixtureB);
+        recorder_.reset();
+    }
     auto& settlers = unfinished();
     settlers.erase(std::remove(settlers.begin(), settlers.end(), this), settlers.end());
 }

@@ -9,6 +9,9 @@
 
 class ContactListener;
 
+// Whether a new scene's world settles at once or while the fade into the scene runs.
+enum class Settling { AtOnce, DuringFade };
+
 // A new level's world settles before its first frame: PRESETTLE_STEPS steps of 1/60 s, whose beginning
 // contacts wait in the scene's listener for the first frame.
 namespace settling {
@@ -24,12 +27,14 @@ void settleAtOnce(b2World& world);
 class WorldSettler {
   public:
     WorldSettler(b2World& world, ContactListener& listener);
+    // A world that hands its contacts to no one (a menu's demo).
+    explicit WorldSettler(b2World& world);
     ~WorldSettler();
     WorldSettler(const WorldSettler&) = delete;
     WorldSettler& operator=(const WorldSettler&) = delete;
 
-    // Waits for the steps, gives the world its listener back and hands that the recorded contacts, in
-    // the order they began. Main thread only; once is enough, later calls do nothing.
+    // Waits for the steps, gives the world its listener back (if it has one) and hands that the recorded
+    // contacts, in the order they began. Main thread only; once is enough, later calls do nothing.
     void finish();
     bool isFinished() const { return finished_; }
     // True when the steps ran on a thread other than the main one.
@@ -41,8 +46,10 @@ class WorldSettler {
   private:
     class Recorder;
 
+    void start();
+
     b2World& world_;
-    ContactListener& listener_;
+    ContactListener* listener_ = nullptr;
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<engine::BackgroundJob> job_;
     bool finished_ = false;

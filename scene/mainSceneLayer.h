@@ -50,7 +50,7 @@ class mainSceneLayer : public engine::Layer {
     enum class Outcome { Playing, Passed, Failed };
     // When the new world takes its settling steps: at once, or on a worker while the fade into the scene
     // begins (finished before anything of the scene touches its world).
-    enum class Settling { AtOnce, DuringFade };
+    using Settling = ::Settling;
 
     ENGINE_CREATE_FUNC(mainSceneLayer)
     mainSceneLayer();

@@ -4,6 +4,7 @@
 #include "scene/BodyBuilder.h"
 #include "scene/HeroLook.h"
 #include "scene/ObjectKind.h"
+#include "scene/WorldSettler.h"
 
 namespace demo {
 namespace {
@@ -18,6 +19,7 @@ std::unique_ptr<b2World> createWorld(bool allowSleeping) {
 }
 
 int advance(b2World& world, double& accumulator, float dt) {
+    WorldSettler::finishAll();
     accumulator += dt;
     if (accumulator > MOST_STEPS_PER_FRAME * STEP_SECONDS) accumulator = STEP_SECONDS;
     int steps = 0;
@@ -30,9 +32,7 @@ int advance(b2World& world, double& accumulator, float dt) {
 }
 
 void settle(b2World& world) {
-    for (int i = 0; i < SETTLE_STEPS; ++i) {
-        world.Step(static_cast<float>(STEP_SECONDS), VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-    }
+    settling::settleAtOnce(world);
 }
 
 void placeOnBody(engine::Node* node, const b2Body& body) {

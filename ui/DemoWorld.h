@@ -21,12 +21,12 @@ constexpr int SEGMENT_Z = 9;
 constexpr double STEP_SECONDS = 1.0 / 60;
 constexpr int VELOCITY_ITERATIONS = 3;
 constexpr int POSITION_ITERATIONS = 2;
-constexpr int SETTLE_STEPS = 360;
 
 // The game's gravity pointing down, continuous collision on.
 std::unique_ptr<b2World> createWorld(bool allowSleeping);
 // Adds the frame's time to `accumulator` and takes the steps it owes; a frame longer than five steps
-// owes one step only, so a stall never makes the demo race to catch up. Returns the steps taken.
+// owes one step only, so a stall never makes the demo race to catch up. Returns the steps taken. A world
+// settling on a worker (WorldSettler) is finished first.
 int advance(b2World& world, double& accumulator, float dt);
 // The demo at rest before its screen opens.
 void settle(b2World& world);

@@ -2,5 +2,7 @@
 #include "ui/mainMenuLayer.h"
 
 namespace {
-const bool registered = app::registerScene("menu", [] { return mainMenuLayer::scene(); });
+const bool registered =
+    app::registerScene("menu", [] { return mainMenuLayer::scene(); }) &&
+    app::registerFadedScene("menu", [] { return mainMenuLayer::scene(Settling::DuringFade); });
 }

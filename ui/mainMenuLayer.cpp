@@ -18,7 +18,6 @@
 #include "ui/SceneChange.h"
 #include "ui/ScreenBackground.h"
 #include "ui/ScreenListeners.h"
-#include "ui/ScreenScene.h"
 #include "ui/ZoomButton.h"
 
 namespace {
@@ -41,12 +40,22 @@ bool versionIsOneOf(std::initializer_list<int> types) {
 
 }  // namespace
 
-engine::Scene* mainMenuLayer::scene() {
+engine::Scene* mainMenuLayer::scene(Settling settling) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    return sceneWithScreen<mainMenuLayer>();
+    engine::Scene* scene = engine::Scene::create();
+    if (mainMenuLayer* layer = create(settling)) scene->addChild(layer);
+    return scene;
+}
+
+mainMenuLayer* mainMenuLayer::create(Settling settling) {
+    return engine::createWith<mainMenuLayer>([settling](mainMenuLayer* layer) {
+        layer->settling_ = settling;
+        return layer->init();
+    });
 }
 
 mainMenuLayer::~mainMenuLayer() {
+    settler.reset();
     world.reset();
 }
 
@@ -75,8 +84,18 @@ bool mainMenuLayer::init() {
     schedule([this](float dt) { clockIt(dt); }, CLOCK_INTERVAL, CLOCK_KEY);
     keyListener = addScreenKeyListener(this, LISTENER_PRIORITY);
     GameManager::sharedGameManager()->geneADWrapper(BANNER);
-    if (world) demo::settle(*world);
+    settleDemo();
     return true;
+}
+
+// Nothing after the settling touches the world until the first frame update finishes it.
+void mainMenuLayer::settleDemo() {
+    if (!world) return;
+    if (settling_ == Settling::DuringFade) {
+        settler = std::make_unique<WorldSettler>(*world);
+    } else {
+        demo::settle(*world);
+    }
 }
 
 engine::Vec2 mainMenuLayer::titlePosition() const {

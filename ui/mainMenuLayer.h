@@ -10,6 +10,7 @@
 #include "engine/ListenerRegistration.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "scene/WorldSettler.h"
 
 namespace engine {
 class Scene;
@@ -27,8 +28,10 @@ class mainMenuLayer : public engine::Layer {
     static constexpr float SLIDE_SECONDS = 0.5f;
     static constexpr float SLIDE_EASE_RATE = 0.5f;
 
-    static engine::Scene* scene();
+    // Through a fade the demo can settle on a worker while the fade runs.
+    static engine::Scene* scene(Settling settling = Settling::AtOnce);
     ENGINE_CREATE_FUNC(mainMenuLayer)
+    static mainMenuLayer* create(Settling settling);
     ~mainMenuLayer() override;
     void update(float dt) override;
     bool init() override;
@@ -67,6 +70,8 @@ class mainMenuLayer : public engine::Layer {
     engine::Menu* musicMenu = nullptr;
     engine::Menu* mainMenu = nullptr;
     std::unique_ptr<b2World> world;
+    // The demo's settling steps until the first frame update; gone before the world.
+    std::unique_ptr<WorldSettler> settler;
     engine::RefPtr<engine::Animation> roleAnimation;
     Box2DSprite* role = nullptr;
     ZoomButton* exitYesButton = nullptr;
@@ -81,6 +86,7 @@ class mainMenuLayer : public engine::Layer {
 
   private:
     using Action = void (mainMenuLayer::*)(engine::Ref*);
+    void settleDemo();
     ZoomButton* makeButton(const char* normal, const char* pressed, Action action);
     void showMusicToggle();
     void buildDemo();
@@ -88,4 +94,6 @@ class mainMenuLayer : public engine::Layer {
     engine::Vec2 titlePosition() const;
     // Moves the node there in half a second, slow at first.
     static void slideTo(engine::Node* node, engine::Vec2 target);
+
+    Settling settling_ = Settling::AtOnce;
 };

@@ -92,8 +92,9 @@ bool splashLayer::init() {
     setName("splashLayer");
     tapped = false;
     addPictures();
-    // The splash stays at least 3 s: time to decode the other screens' images.
+    // The splash stays at least 3 s: time to decode the other screens' images and copy their music.
     engine::ImagePreloader::getInstance()->preload(screenImages());
+    GameManager::sharedGameManager()->copyMusicAhead();
     applySoundSwitch();
     addPrivacyLinkAndVersion();
     schedule([this](float dt) { clockIt(dt); }, ASK_HOST_SECONDS, ASK_HOST_KEY);

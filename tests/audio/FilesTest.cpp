@@ -83,6 +83,20 @@ TEST_F(AudioTest, AKillDuringTheCopyLeavesTheWholeCopyOrNone) {
     EXPECT_EQ(temporariesIn(writableFile("audio")), std::vector<std::string>());
 }
 
+// Copies made ahead on a worker: missing and torn ones are whole once a piece plays, which waits for them.
+TEST_F(AudioTest, CopiesMadeAheadAreWholeWhenTheMusicStarts) {
+    writeTone(packageFile("audio/long.wav"), 20.0);
+    const std::string menu = dir().read("package/ipad/audio/menu.wav");
+    dir().write("data/audio/menu.wav", menu.substr(0, 3000));
+    AudioManager::copyAhead({"audio/long.wav", "audio/menu.wav", "audio/missing.wav"});
+    EXPECT_GE(AudioManager::playBgm("audio/long.wav"), 0);
+    EXPECT_EQ(dir().read("data/audio/long.wav"), dir().read("package/ipad/audio/long.wav"));
+    EXPECT_EQ(dir().read("data/audio/menu.wav"), menu);
+    EXPECT_FALSE(std::filesystem::exists(writableFile("audio/missing.wav")));
+    EXPECT_EQ(temporariesIn(writableFile("audio")), std::vector<std::string>());
+    EXPECT_GT(peakOfNext(1024), 0.1f);
+}
+
 TEST_F(AudioTest, UnmakeableDirectoryIsLogged) {
     engine::FileUtils::getInstance()->getWritablePath();
     dir().write("data/audio", "a file where the directory should be");

@@ -177,16 +177,23 @@ struct DemoState {
 class DemoTest : public MainMenuTest {
   protected:
     // A new main menu, its demo settled from a clean step account, after frames of the given lengths.
-    DemoState after(const std::vector<double>& frameSeconds) {
+    DemoState after(const std::vector<double>& frameSeconds, Settling settling = Settling::AtOnce) {
         TearDown();
         SetUp();
         mainMenuLayer::stepAccumulator() = 0;
-        engine::Scene* scene = mainMenuLayer::scene();
+        engine::Scene* scene = mainMenuLayer::scene(settling);
         engine::Director* director = engine::Director::getInstance();
         director->runWithScene(scene);
         auto* menu = dynamic_cast<mainMenuLayer*>(scene->getChildren().front());
         if (!menu || !menu->role) return {};
+        EXPECT_EQ(menu->settler != nullptr, settling == Settling::DuringFade);
+        if (menu->settler) {
+            EXPECT_TRUE(menu->settler->ranOnWorker());
+        }
         for (double seconds : frameSeconds) director->drawScene(seconds);
+        if (menu->settler) {
+            EXPECT_TRUE(menu->settler->isFinished());
+        }
         const b2Body* hero = menu->role->body;
         return {hero->GetPosition(), hero->GetLinearVelocity(), hero->GetAngle()};
     }
@@ -208,6 +215,18 @@ TEST_F(DemoTest, ALongFrameTakesOneStep) {
         EXPECT_EQ(once.velocity, stepped.velocity);
         EXPECT_EQ(once.angle, stepped.angle);
         EXPECT_NE(once.position, oneMore.position);
+    }
+}
+
+// Faded in, the menu settles its demo on a worker while the fade runs: the same swing as settled at once.
+TEST_F(DemoTest, AFadedInMenuSettlesOnAWorkerToTheSameSwing) {
+    for (const std::vector<double>& frames :
+         {std::vector<double>{1.0 / 60}, std::vector<double>(40, 1.0 / 60)}) {
+        const DemoState atOnce = after(frames);
+        const DemoState duringFade = after(frames, Settling::DuringFade);
+        EXPECT_EQ(atOnce.position, duringFade.position);
+        EXPECT_EQ(atOnce.velocity, duringFade.velocity);
+        EXPECT_EQ(atOnce.angle, duringFade.angle);
     }
 }
 
