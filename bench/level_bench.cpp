@@ -4,7 +4,8 @@
 // again bare, and from empty texture and sprite frame caches. Frames are timed twice: the level left alone
 // from its first frame, and the level played by its solution (tests/solutions), whose ropes are cut and
 // whose bodies move. The bare time of a frame is the time spent inside b2World::Step during that frame
-// (the link wraps the call), so it is exactly the steps the game took, on its own world, in its own state.
+// (the link wraps the call), so it is exactly the steps the game took, on its own world, in its own state;
+// the cost of the wrapper's clock reads, measured on an empty call, is taken off the frame and the steps.
 // Prints, per level, the medians, their ratios and the worst.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -39,11 +40,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Seconds this thread has spent inside b2World::Step.
+// Seconds this thread has spent inside b2World::Step, and the calls it made.
 thread_local double secondsInSteps = 0;
+thread_local long stepCalls = 0;
 
 double secondsSince(Clock::time_point from) {
     return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// The timing around one call, as the wrapper below does it.
+template <typename Call>
+void timedCall(Call call) {
+    const Clock::time_point start = Clock::now();
+    call();
+    secondsInSteps += secondsSince(start);
+    ++stepCalls;
 }
 
 }  // namespace
@@ -51,12 +62,61 @@ double secondsSince(Clock::time_point from) {
 // b2World::Step(float, int, int) as the linker's --wrap names it: every call the game makes comes here.
 extern "C" void __real__ZN7b2World4StepEfii(b2World* world, float dt, int velocity, int position);
 extern "C" void __wrap__ZN7b2World4StepEfii(b2World* world, float dt, int velocity, int position) {
-    const Clock::time_point start = Clock::now();
-    __real__ZN7b2World4StepEfii(world, dt, velocity, position);
-    secondsInSteps += secondsSince(start);
+    timedCall([&] { __real__ZN7b2World4StepEfii(world, dt, velocity, position); });
 }
 
 namespace {
+
+// What the wrapper's own clock reads add per call, measured on an empty call: to the frame around it
+// (`frame`) and to the bare time inside it (`bare`). Both are taken off, so that a frame and its steps are
+// compared without the instrumentation, which would otherwise count about 40 ns a step in the frame only.
+struct WrapperCost {
+    double frame = 0;
+    double bare = 0;
+};
+
+void emptyCall() {}
+
+WrapperCost measureWrapperCost() {
+    constexpr int kCalls = 200000;
+    constexpr int kRounds = 7;
+    void (*volatile call)() = emptyCall;
+    std::vector<double> frames, bares;
+    for (int round = 0; round < kRounds; ++round) {
+        const double inside = secondsInSteps;
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < kCalls; ++i) timedCall(call);
+        frames.push_back(secondsSince(start) / kCalls);
+        bares.push_back((secondsInSteps - inside) / kCalls);
+    }
+    std::sort(frames.begin(), frames.end());
+    std::sort(bares.begin(), bares.end());
+    return {frames[kRounds / 2], bares[kRounds / 2]};
+}
+
+WrapperCost& wrapperCost() {
+    static WrapperCost cost;
+    return cost;
+}
+
+// Seconds of frames and of the steps inside them, the wrapper's cost taken off both.
+struct StepTally {
+    double frameSeconds = 0;
+    double bareSeconds = 0;
+
+    // Times `run`, which steps the world through the wrapper.
+    template <typename Run>
+    void time(Run run) {
+        const double inside = secondsInSteps;
+        const long calls = stepCalls;
+        const Clock::time_point start = Clock::now();
+        run();
+        const double frame = secondsSince(start);
+        const double wrapped = double(stepCalls - calls);
+        frameSeconds += frame - wrapped * wrapperCost().frame;
+        bareSeconds += secondsInSteps - inside - wrapped * wrapperCost().bare;
+    }
+};
 
 constexpr int kLevels = 48;
 constexpr double kBuildTarget = 1.5;
@@ -126,15 +186,13 @@ void BM_Frame(benchmark::State& state) {
     engine::Director* director = engine::Director::getInstance();
     GameManager::sharedGameManager()->resetToLaunchState();
     enter(buildLevel(static_cast<int>(state.range(0))));
-    double bare = 0;
+    StepTally tally;
     for (auto _ : state) {
-        const double stepped = secondsInSteps;
-        const Clock::time_point start = Clock::now();
-        director->stepFrame();
-        state.SetIterationTime(secondsSince(start));
-        bare += secondsInSteps - stepped;
+        const double before = tally.frameSeconds;
+        tally.time([director] { director->stepFrame(); });
+        state.SetIterationTime(tally.frameSeconds - before);
     }
-    reportBare(state, bare * 1000);
+    reportBare(state, tally.bareSeconds * 1000);
     leaveLevel();
 }
 
@@ -183,29 +241,26 @@ void BM_Play(benchmark::State& state) {
     }
     const Solution& solution = found->second;
     engine::Director* director = engine::Director::getInstance();
-    double bare = 0, frames = 0, passes = 0;
+    StepTally tally;
+    double frames = 0, passes = 0;
     for (auto _ : state) {
         GameManager::sharedGameManager()->resetToLaunchState();
         engine::RefPtr<engine::Scene> scene(buildLevel(level));
         mainSceneLayer* layer = findPuzzleLayer(scene.get());
         app::playInputFromNextFrame(solution.events);
         enter(scene.get());
-        double played = 0;
-        const double stepped = secondsInSteps;
+        const double before = tally.frameSeconds;
         for (long frame = 0;
              frame <= solution.frames + kPassMargin && layer->outcome == mainSceneLayer::Outcome::Playing;
              ++frame) {
-            const Clock::time_point start = Clock::now();
-            director->stepFrame();
-            played += secondsSince(start);
+            tally.time([director] { director->stepFrame(); });
             ++frames;
         }
-        bare += secondsInSteps - stepped;
         if (layer->outcome == mainSceneLayer::Outcome::Passed) ++passes;
-        state.SetIterationTime(played);
+        state.SetIterationTime(tally.frameSeconds - before);
         leaveLevel();
     }
-    reportBare(state, bare * 1000);
+    reportBare(state, tally.bareSeconds * 1000);
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["passed"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
 }
@@ -322,6 +377,9 @@ int main(int argc, char** argv) {
     char pattern[] = "/tmp/sblevelbenchXXXXXX";
     const std::string writable = mkdtemp(pattern) ? pattern : "/tmp";
     benchmark::Initialize(&argc, argv);
+    wrapperCost() = measureWrapperCost();
+    std::printf("wrapper's cost per step: %.1f ns in the frame, %.1f ns of it inside the bare time\n",
+                wrapperCost().frame * 1e9, wrapperCost().bare * 1e9);
     prepareGame(writable);
     for (int level = 1; level <= kLevels; ++level) {
         registerLevel("BM_Build", BM_Build, level);
