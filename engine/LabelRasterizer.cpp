@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/FileUtils.h"
+#include "engine/LineMeasure.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ struct LabelRasterizer::OpenFont {
     std::string path;
     int pixelSize;
     TTF_Font* font;  // nullptr: the file could not be opened (not retried)
+    std::unique_ptr<LineMeasure> measure;
+    bool measureTried = false;
 };
 
 namespace {
@@ -55,15 +58,21 @@ LabelRasterizer* LabelRasterizer::getInstance() {
 }
 
 LabelRasterizer::~LabelRasterizer() {
-    for (OpenFont& open : fonts_) {
-        if (open.font) TTF_CloseFont(open.font);
+    for (const std::unique_ptr<OpenFont>& open : fonts_) {
+        open->measure = nullptr;
+        if (open->font) TTF_CloseFont(open->font);
     }
     if (initialised_) TTF_Quit();
 }
 
 TTF_Font* LabelRasterizer::font(const std::string& path, int pixelSize) {
-    for (const OpenFont& open : fonts_) {
-        if (open.pixelSize == pixelSize && open.path == path) return open.font;
+    OpenFont* open = openFont(path, pixelSize);
+    return open ? open->font : nullptr;
+}
+
+LabelRasterizer::OpenFont* LabelRasterizer::openFont(const std::string& path, int pixelSize) {
+    for (const std::unique_ptr<OpenFont>& open : fonts_) {
+        if (open->pixelSize == pixelSize && open->path == path) return open.get();
     }
     if (!initialised_) {
         if (TTF_Init() != 0) {
@@ -79,8 +88,8 @@ TTF_Font* LabelRasterizer::font(const std::string& path, int pixelSize) {
     } else {
         logError("can not open font %s at size %d", path.c_str(), pixelSize);
     }
-    fonts_.push_back({path, pixelSize, opened});
-    return opened;
+    fonts_.push_back(std::make_unique<OpenFont>(OpenFont{path, pixelSize, opened, nullptr, false}));
+    return fonts_.back().get();
 }
 
 // Read whole once per file: measuring and drawing text then loads glyphs from memory instead of seeking
@@ -114,8 +123,17 @@ int LabelRasterizer::lineHeight(const std::string& fontPath, int pixelSize) {
 }
 
 int LabelRasterizer::lineWidth(const std::string& fontPath, int pixelSize, const std::string& text) {
-    TTF_Font* opened = font(fontPath, pixelSize);
-    return opened ? textWidth(opened, text) : 0;
+    OpenFont* open = openFont(fontPath, pixelSize);
+    if (!open || !open->font) return 0;
+    if (!open->measureTried) {
+        open->measureTried = true;
+        auto bytes = fontFiles_.find(fontPath);
+        if (bytes != fontFiles_.end())
+            open->measure = LineMeasure::create(bytes->second, open->font, pixelSize);
+    }
+    // A measure answers without shaping once the text's glyphs and pairs have been seen.
+    int measured = open->measure ? open->measure->width(text) : -1;
+    return measured >= 0 ? measured : textWidth(open->font, text);
 }
 
 SurfacePtr LabelRasterizer::renderGlyph(const std::string& fontPath, int pixelSize, uint32_t codePoint) {

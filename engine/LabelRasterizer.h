@@ -51,13 +51,15 @@ class LabelRasterizer {
     struct OpenFont;
     LabelRasterizer() = default;
     TTF_Font* font(const std::string& path, int pixelSize);
+    // The entry for the font at that size, opened on first use (its font null when it cannot be).
+    OpenFont* openFont(const std::string& path, int pixelSize);
     TTF_Font* openFromMemory(const std::string& path, int pixelSize);
     std::vector<std::string> wrap(TTF_Font* font, const std::string& paragraph, int boxWidth);
     int textWidth(TTF_Font* font, const std::string& text);
 
     // Declared before the fonts, which read them until they are closed.
     std::map<std::string, std::shared_ptr<const std::string>> fontFiles_;
-    std::vector<OpenFont> fonts_;
+    std::vector<std::unique_ptr<OpenFont>> fonts_;
     bool initialised_ = false;
 };
 

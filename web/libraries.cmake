@@ -20,8 +20,9 @@ swingberry_web_library(OPENAL INCLUDES "${SWINGBERRY_WEB_PREFIX}/include" LIBRAR
 add_library(sb_sound_decoder INTERFACE)
 target_include_directories(sb_sound_decoder INTERFACE "${SWINGBERRY_WEB_PREFIX}/include")
 
-# Sources of the other platform: the desktop's main and sound decoder; the browser's main is its own.
-set(SWINGBERRY_OTHER_PLATFORM "/audio/SoundDecoder\\.cpp$|/app/web/WebMain\\.cpp$")
+# Sources of the other platform: the desktop's main, sound decoder and line measure (the browser's SDL_ttf
+# lays lines out without HarfBuzz); the browser's main is its own.
+set(SWINGBERRY_OTHER_PLATFORM "/audio/SoundDecoder\\.cpp$|/app/web/WebMain\\.cpp$|/engine/LineMeasure\\.cpp$")
 
 # The page's script and module: swingberry.js and swingberry.wasm, loaded by web/index.html.
 function(swingberry_web_page target)
