@@ -6,6 +6,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
 #include "engine/MainThread.h"
+#include "engine/TextEntry.h"
 #include "engine/Texture2D.h"
 
 namespace engine {
@@ -63,26 +64,21 @@ void WindowInput::handle(const SDL_Event& event, GLView* view) {
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: {
-            Size frame = view->getFrameSize();
-            Vec2 location =
-                view->pixelsToDesign(event.tfinger.x * frame.width, event.tfinger.y * frame.height);
-            dispatcher()->dispatchTouch(fingerPhase(event.type), int(event.tfinger.fingerId), location);
+        case SDL_FINGERMOTION:
+            handleFinger(event.tfinger, view);
             break;
-        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            handleKey(event.key, view);
+            if (!typeKey(event.key)) handleKey(event.key, view);
+            break;
+        case SDL_TEXTINPUT:
+            TextEntry::type(event.text.text);
             break;
         case SDL_WINDOWEVENT:
             handleWindow(event.window, view);
             break;
         case SDL_SENSORUPDATE:
-            // m/s^2 along the device axes; a reading in g points the other way.
-            sensorX_ = -event.sensor.data[0] / SDL_STANDARD_GRAVITY;
-            sensorY_ = -event.sensor.data[1] / SDL_STANDARD_GRAVITY;
-            sensorZ_ = -event.sensor.data[2] / SDL_STANDARD_GRAVITY;
-            sensorReading_ = true;
+            handleSensor(event.sensor);
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -92,6 +88,20 @@ void WindowInput::handle(const SDL_Event& event, GLView* view) {
         default:
             break;
     }
+}
+
+void WindowInput::handleFinger(const SDL_TouchFingerEvent& finger, GLView* view) {
+    Size frame = view->getFrameSize();
+    Vec2 location = view->pixelsToDesign(finger.x * frame.width, finger.y * frame.height);
+    dispatcher()->dispatchTouch(fingerPhase(finger.type), int(finger.fingerId), location);
+}
+
+void WindowInput::handleSensor(const SDL_SensorEvent& sensor) {
+    // m/s^2 along the device axes; a reading in g points the other way.
+    sensorX_ = -sensor.data[0] / SDL_STANDARD_GRAVITY;
+    sensorY_ = -sensor.data[1] / SDL_STANDARD_GRAVITY;
+    sensorZ_ = -sensor.data[2] / SDL_STANDARD_GRAVITY;
+    sensorReading_ = true;
 }
 
 void WindowInput::handleMouse(const SDL_Event& event, GLView* view) {
@@ -105,6 +115,27 @@ void WindowInput::handleMouse(const SDL_Event& event, GLView* view) {
     int x = motion ? event.motion.x : event.button.x;
     int y = motion ? event.motion.y : event.button.y;
     dispatcher()->dispatchTouch(mousePhase(event.type), 0, view->pixelsToDesign(float(x), float(y)));
+}
+
+// While a field is open, the keys that edit it are its own.
+bool WindowInput::typeKey(const SDL_KeyboardEvent& key) {
+    if (!TextEntry::isOpen()) return false;
+    const bool released = key.type == SDL_KEYUP;
+    switch (key.keysym.sym) {
+        case SDLK_BACKSPACE:
+            if (!released) TextEntry::erase();
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (released) TextEntry::finish(true);
+            return true;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (released) TextEntry::finish(false);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void WindowInput::handleKey(const SDL_KeyboardEvent& key, GLView* view) {

@@ -9,8 +9,8 @@ class GLView;
 
 // Turns SDL window events into the engine's input: the mouse is finger 0, touch fingers keep their ids,
 // Escape/Backspace are the back key, held arrow keys tilt the device, a real accelerometer reports in g,
-// F11 toggles full screen, focus loss, minimising or hiding (a browser's hidden tab) sends the application to
-// the background.
+// F11 toggles full screen, typing goes to an open text field (TextEntry), focus loss, minimising or hiding (a
+// browser's hidden tab) sends the application to the background.
 class WindowInput {
   public:
     explicit WindowInput(Application* application);
@@ -25,6 +25,9 @@ class WindowInput {
   private:
     void handle(const SDL_Event& event, GLView* view);
     void handleMouse(const SDL_Event& event, GLView* view);
+    void handleFinger(const SDL_TouchFingerEvent& finger, GLView* view);
+    void handleSensor(const SDL_SensorEvent& sensor);
+    bool typeKey(const SDL_KeyboardEvent& key);
     void handleKey(const SDL_KeyboardEvent& key, GLView* view);
     void handleWindow(const SDL_WindowEvent& window, GLView* view);
     static int SDLCALL watchVisibility(void* input, SDL_Event* event);

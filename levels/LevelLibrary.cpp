@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
@@ -96,6 +97,32 @@ std::vector<std::string> names() {
 
 bool save(const std::string& name, const LevelFile& level) {
     return isValidName(name) && writeText(levelPath(name), writeLevelFile(level));
+}
+
+bool rename(const std::string& from, const std::string& to, std::string* error) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!isValidName(to)) {
+        *error = "a name is 1 to 32 letters, digits, _ or -";
+        return false;
+    }
+    if (to == from) return true;
+    if (files->isFileExist(levelPath(to))) {
+        *error = "a level named " + to + " exists";
+        return false;
+    }
+    if (!isValidName(from) || !files->isFileExist(levelPath(from))) return true;
+    if (std::rename(levelPath(from).c_str(), levelPath(to).c_str()) != 0) {
+        *error = "can not rename " + from;
+        return false;
+    }
+    const bool proven = files->isFileExist(solutionPath(from));
+    if (proven && std::rename(solutionPath(from).c_str(), solutionPath(to).c_str()) != 0) {
+        // A level apart from its proof would have to be proven again: the old name stays.
+        std::rename(levelPath(to).c_str(), levelPath(from).c_str());
+        *error = "can not rename " + from;
+        return false;
+    }
+    return true;
 }
 
 bool saveSolution(const std::string& name, const LevelFile& level, const std::string& script) {

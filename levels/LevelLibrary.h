@@ -26,6 +26,9 @@ std::vector<std::string> names();
 bool save(const std::string& name, const LevelFile& level);
 // Writes the solution found for the level as it is now.
 bool saveSolution(const std::string& name, const LevelFile& level, const std::string& script);
+// Gives the level NAME (saved or not yet) the name `to`, its solution with it; false with `error` set
+// when `to` is no name or another level's.
+bool rename(const std::string& from, const std::string& to, std::string* error);
 // A solution exists and was found for exactly this level.
 bool isProven(const std::string& name);
 

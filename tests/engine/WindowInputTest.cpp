@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "engine/TextEntry.h"
 #include "engine/WindowInput.h"
 
 namespace {
@@ -91,6 +92,17 @@ class WindowInputTest : public enginetest::EngineFixture {
         e.key.keysym.sym = code;
         SDL_PushEvent(&e);
     }
+    void text(const char* typed) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = windowId();
+        SDL_strlcpy(e.text.text, typed, sizeof(e.text.text));
+        SDL_PushEvent(&e);
+    }
+    void press(SDL_Keycode code) {
+        key(SDL_KEYDOWN, code);
+        key(SDL_KEYUP, code);
+    }
     void window(Uint8 event) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -166,6 +178,42 @@ TEST_F(WindowInputTest, LetterboxedWindowMapsMouseAndFingersOntoTheFrame) {
     finger(SDL_FINGERUP, 3, (160 + 160) / 640.0f, 0.25f);
     input.pump(director()->getOpenGLView(), 1.0 / 60);
     EXPECT_EQ(log, (Log{"began 0 80,480", "ended 0 640,0", "began 3 80,480", "ended 3 320,720"}));
+}
+
+}  // namespace
+
+namespace {
+
+// An open field takes the text and the keys that edit it, back keys included, whole presses at a time;
+// once it ends, Backspace is the back key again.
+TEST_F(WindowInputTest, AnOpenTextFieldTakesTheTypingAndItsKeys) {
+    WindowInput input(&application);
+    std::string typed;
+    std::vector<bool> endings;
+    for (SDL_Keycode ending : {SDLK_RETURN, SDLK_ESCAPE}) {
+        TextEntry::Field field;
+        field.typed = [&](const std::string& t) { typed += t; };
+        field.erased = [&] { typed += "<"; };
+        field.ended = [&](bool confirmed) { endings.push_back(confirmed); };
+        TextEntry::open(field);
+        text("ab");
+        press(SDLK_BACKSPACE);
+        text("\xc3\xa9");
+        press(ending);
+        press(SDLK_BACKSPACE);
+        input.pump(director()->getOpenGLView(), 1.0 / 60);
+        EXPECT_FALSE(TextEntry::isOpen());
+    }
+    EXPECT_EQ(typed,
+              "ab<\xc3\xa9"
+              "ab<\xc3\xa9");
+    EXPECT_EQ(endings, (std::vector<bool>{true, false}));
+    EXPECT_EQ(log, (Log{"back down", "back up", "back down", "back up"}));
+    text("ignored");
+    input.pump(director()->getOpenGLView(), 1.0 / 60);
+    EXPECT_EQ(typed,
+              "ab<\xc3\xa9"
+              "ab<\xc3\xa9");
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ void levelEditorLayer::addButtons() {
                  {"Seg+", &levelEditorLayer::actionMoreSegments},
                  {"Seg-", &levelEditorLayer::actionFewerSegments},
                  {"Back.", &levelEditorLayer::actionBackground},
-                 {"30 s", &levelEditorLayer::actionBudget}},
+                 {"30 s", &levelEditorLayer::actionBudget},
+                 {"Name", &levelEditorLayer::actionName}},
       bottom[] = {{"Play", &levelEditorLayer::actionPlay},     {"Save", &levelEditorLayer::actionSave},
                   {"Verify", &levelEditorLayer::actionVerify}, {"Watch", &levelEditorLayer::actionWatch},
                   {"Share", &levelEditorLayer::actionShare},   {"Levels", &levelEditorLayer::actionLevels}};

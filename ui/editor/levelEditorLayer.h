@@ -26,7 +26,8 @@ struct DraftObject;
 
 // The level editor: the 640 x 960 level frame drawn smaller, a palette of every object to drag into it,
 // buttons down both sides for the selected object and the history, and a bottom row to play, save,
-// verify (the solver in a process of its own, its time budget as a bar), watch the proof and share.
+// verify (the solver in a process of its own, its time budget as a bar), watch the proof and share; the
+// level's name is typed after Name.
 class levelEditorLayer : public engine::Layer {
   public:
     static constexpr float FRAME_SCALE = 0.7f;
@@ -35,6 +36,7 @@ class levelEditorLayer : public engine::Layer {
     ENGINE_CREATE_FUNC(levelEditorLayer)
     bool init() override;
     void update(float dt) override;
+    void onExit() override;
 
     // The frame on the screen: fractions of the level frame to layer points and back.
     engine::Vec2 toScreen(float fx, float fy) const;
@@ -81,6 +83,9 @@ class levelEditorLayer : public engine::Layer {
     void actionWatch();
     void actionShare();
     void actionLevels();
+    void actionName();
+    void showTypedName();
+    void applyName();
     // Applies a property change to the selected object and records it.
     void changeSelected(bool (*change)(DraftObject&, int), int direction, const char* what);
     void solverEnded(SolverRun::State state);
@@ -104,6 +109,8 @@ class levelEditorLayer : public engine::Layer {
     engine::Vec2 dragPoint_;
     bool ropeTool_ = false;
     int budgetSeconds_ = 30;
+    bool naming_ = false;
+    std::string typedName_;
     std::unique_ptr<SolverRun> solver_;
     engine::ListenerRegistration<engine::EventListenerTouchOneByOne> touchListener_;
     engine::ListenerRegistration<engine::EventListenerKeyboard> keyListener_;
