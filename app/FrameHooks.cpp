@@ -5,6 +5,7 @@
 #include "app/SceneRegistry.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileWriteQueue.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -42,6 +43,8 @@ int FrameHooks::finish() {
 void FrameHooks::writeStatesOf(long frame) {
     auto due = std::stable_partition(states_.begin(), states_.end(),
                                      [frame](const FrameFile& state) { return state.frame != frame; });
+    // A test reads the progress file beside the state.
+    if (due != states_.end()) engine::FileWriteQueue::getInstance()->flush();
     for (auto state = due; state != states_.end(); ++state) {
         const StateWriter& write = stateWriter();
         if (!write || !write(state->path)) {

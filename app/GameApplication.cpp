@@ -6,6 +6,7 @@
 #include "audio/AudioManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriteQueue.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -90,7 +91,9 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 // A minimised or unfocused window stops the game; the device pause also holds the effects still playing.
+// A phone may end a paused app without a word: the saves under way are finished first.
 void GameApplication::applicationDidEnterBackground() {
+    engine::FileWriteQueue::getInstance()->flush();
     engine::Director::getInstance()->stopAnimation();
     AudioManager::pauseBgm();
     AudioManager::stopEngine();

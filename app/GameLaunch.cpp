@@ -10,6 +10,7 @@
 #include "audio/AudioManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriteQueue.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
@@ -80,6 +81,8 @@ std::string prepareSurroundings(const CommandLineOptions& options) {
         return "--host: can not use the answers in " + options.hostPath;
     }
     if (options.headless) AudioManager::setOutput(AudioOutput::NullDriver);
+    // A window's frames must not wait for the disk; a headless run writes at once, so its trace repeats.
+    engine::FileWriteQueue::getInstance()->setAsynchronous(!options.headless);
     if (options.headless || options.fixedStep) useFrameClock();
     return "";
 }

@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriteQueue.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
 
@@ -70,6 +71,8 @@ void GameState::setDefaults() {
 }
 
 void GameState::reload() {
+    // Saves still on their way reach the file (and the trace) before it is read back.
+    engine::FileWriteQueue::getInstance()->flush();
     setDefaults();
     readData();
 }
@@ -127,35 +130,37 @@ void GameState::saveData() {
     std::string path = profilePath();
     if (unreadable_) {
         engine::logError("can not write file %s: it could not be read", path.c_str());
-        traceSave(false);
+        traceSave(record(), false);
         return;
     }
+    const std::array<int32_t, RECORD_VALUES> saved = record();
     std::string bytes;
     bytes.reserve(RECORD_BYTES);
-    for (int32_t value : record()) appendLittleEndian(&bytes, value);
-    engine::WriteResult result = engine::writeFileAtomically(engine::symlinkTarget(path), bytes);
+    for (int32_t value : saved) appendLittleEndian(&bytes, value);
     // A data directory removed while the game runs is made again rather than losing every later save.
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string dir = files->getWritablePath();
-    if (result == engine::WriteResult::CannotCreate && !files->isDirectoryExist(dir) &&
-        files->createDirectory(dir)) {
-        result = engine::writeFileAtomically(engine::symlinkTarget(path), bytes);
-    }
+    engine::FileWrite write{engine::symlinkTarget(path), std::move(bytes),
+                            engine::FileUtils::getInstance()->getWritablePath()};
+    engine::FileWriteQueue::getInstance()->write(
+        std::move(write),
+        [this, path, saved](engine::WriteResult result) { reportSave(path, saved, result); });
+}
+
+void GameState::reportSave(const std::string& path, const std::array<int32_t, RECORD_VALUES>& saved,
+                           engine::WriteResult result) {
     if (result == engine::WriteResult::CannotCreate) engine::logError("can not create file %s", path.c_str());
     if (result == engine::WriteResult::CannotWrite) engine::logError("can not write file %s", path.c_str());
     if (result == engine::WriteResult::Written) engine::logDebug("write data done");
-    traceSave(result == engine::WriteResult::Written);
+    traceSave(saved, result == engine::WriteResult::Written);
 }
 
-void GameState::traceSave(bool written) {
-    std::array<int32_t, RECORD_VALUES> now = record();
+void GameState::traceSave(const std::array<int32_t, RECORD_VALUES>& saved, bool written) {
     std::string changed;
     for (int i = 0; i < RECORD_VALUES; ++i) {
-        if (now[i] == lastStored_[i]) continue;
+        if (saved[i] == lastStored_[i]) continue;
         if (!changed.empty()) changed += ",";
-        changed += recordValueName(i) + "=" + std::to_string(now[i]);
+        changed += recordValueName(i) + "=" + std::to_string(saved[i]);
     }
-    if (written) lastStored_ = now;
+    if (written) lastStored_ = saved;
     engine::Trace::getInstance()->write(
         "save", engine::TraceFields().add("changed", changed).add("written", written));
 }

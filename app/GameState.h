@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/AtomicFile.h"
+
 // The progress that survives restarts: scores, rope skin, dress and parameters, kept in "/profiledata"
 // in the writable directory as 85 little-endian 32-bit integers (340 bytes).
 class GameState {
@@ -19,6 +21,8 @@ class GameState {
     static GameState* sharedGameState();
 
     void readData();
+    // Writes the record, at once or through the file write queue when that is asynchronous; the "save"
+    // trace event follows the result.
     void saveData();
     void save() { saveData(); }
 
@@ -56,9 +60,13 @@ class GameState {
     void setDefaults();
     std::array<int32_t, RECORD_VALUES> record() const;
     void applyRecord(const std::array<int32_t, RECORD_VALUES>& values);
-    void traceSave(bool written);
+    // A save's result, when it comes back: its lines in the log and the "save" trace event.
+    void reportSave(const std::string& path, const std::array<int32_t, RECORD_VALUES>& saved,
+                    engine::WriteResult result);
+    void traceSave(const std::array<int32_t, RECORD_VALUES>& saved, bool written);
 
-    // What the file holds as far as this process knows: the base for the "save" trace's changes.
+    // What the file holds as far as this process knows (advanced by writes that are done): the base for
+    // the "save" trace's changes.
     std::array<int32_t, RECORD_VALUES> lastStored_;
     // The file exists but could not be read: it is never written over in this run.
     bool unreadable_ = false;

@@ -6,6 +6,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriteQueue.h"
 #include "engine/FramePacer.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
@@ -158,6 +159,8 @@ void Application::waitForNextFrame() {
 int Application::finish() {
     Director* director = Director::getInstance();
     running_ = false;
+    // However the run ends, what it saved is on the disk before the process goes.
+    FileWriteQueue::getInstance()->flush();
     rememberWindow(director->getOpenGLView());
     if (input_) {
         director->setInputPump(nullptr);

@@ -3,6 +3,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Device.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileWriteQueue.h"
 #include "engine/GlyphCache.h"
 #include "engine/ImagePreloader.h"
 #include "engine/Log.h"
@@ -176,6 +177,7 @@ void Director::drawScene(double dt) {
     Trace::getInstance()->setFrame(frame);
     if (beforeFrameHook_) beforeFrameHook_(frame);
     if (inputPump_) inputPump_();
+    FileWriteQueue::getInstance()->poll();
     if (animating_) {
         // Images decoded ahead join the cache before this frame's scene building can ask for them.
         SDL_Renderer* window = view_ && !view_->isHeadless() ? view_->getRenderer() : nullptr;

@@ -4,8 +4,8 @@
 #include <map>
 #include <sstream>
 
-#include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriteQueue.h"
 #include "engine/Log.h"
 #include "levels/LevelFileLoad.h"
 
@@ -19,10 +19,15 @@ std::string bestFilePath() {
     return engine::FileUtils::getInstance()->getWritablePath() + "/levelbest";
 }
 
+// A write still on its way is what the file is about to hold.
 std::map<std::string, int> readBest() {
     std::map<std::string, int> best;
     std::string text;
-    if (!engine::FileUtils::getInstance()->getContents(bestFilePath(), &text)) return best;
+    const std::string path = bestFilePath();
+    if (!engine::FileWriteQueue::getInstance()->pendingBytes(path, &text) &&
+        !engine::FileUtils::getInstance()->getContents(path, &text)) {
+        return best;
+    }
     std::istringstream in(text);
     std::string key;
     int score = 0;
@@ -45,14 +50,15 @@ int levelFileBest(const std::string& levelPath) {
     return found == best.end() ? 0 : found->second;
 }
 
-bool recordLevelFilePass(const std::string& levelPath, int score) {
+void recordLevelFilePass(const std::string& levelPath, int score) {
     const std::string key = keyOf(levelPath);
     std::map<std::string, int> best = readBest();
-    if (key.empty() || score <= best[key]) return true;
+    if (key.empty() || score <= best[key]) return;
     best[key] = score;
     std::string text;
     for (const auto& entry : best) text += entry.first + " " + std::to_string(entry.second) + "\n";
-    if (engine::writeFileAtomically(bestFilePath(), text) == engine::WriteResult::Written) return true;
-    engine::log("can not write %s", bestFilePath().c_str());
-    return false;
+    const std::string path = bestFilePath();
+    engine::FileWriteQueue::getInstance()->write({path, text, ""}, [path](engine::WriteResult result) {
+        if (result != engine::WriteResult::Written) engine::log("can not write %s", path.c_str());
+    });
 }

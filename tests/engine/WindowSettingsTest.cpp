@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "LaunchingApplication.h"
 #include "engine/Engine.h"
 #include "engine/WindowSettings.h"
 #include "support/TempDir.h"
@@ -55,14 +56,6 @@ TEST(WindowSettings, DesignShapeFitsInsideAnyWindow) {
         EXPECT_EQ(h, c.frameHeight) << c.width << "x" << c.height;
     }
 }
-
-class LaunchingApplication : public engine::Application {
-  public:
-    bool applicationDidFinishLaunching() override {
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
-        return true;
-    }
-};
 
 // A windowed run keeps its window's size and fullscreen state beside the progress file for the next run,
 // whose frame is then the largest portrait that fits in that window.
