@@ -141,8 +141,10 @@ void GameState::saveData() {
     engine::FileWrite write{engine::symlinkTarget(path), std::move(bytes),
                             engine::FileUtils::getInstance()->getWritablePath()};
     engine::FileWriteQueue::getInstance()->write(
-        std::move(write),
-        [this, path, saved](engine::WriteResult result) { reportSave(path, saved, result); });
+        std::move(write), [this, path, saved](engine::WriteResult result, bool replaced) {
+            // A save replaced by a newer one before its write began leaves its changes to that one's event.
+            if (!replaced) reportSave(path, saved, result);
+        });
 }
 
 void GameState::reportSave(const std::string& path, const std::array<int32_t, RECORD_VALUES>& saved,

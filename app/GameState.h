@@ -22,7 +22,8 @@ class GameState {
 
     void readData();
     // Writes the record, at once or through the file write queue when that is asynchronous; the "save"
-    // trace event follows the result.
+    // trace event follows the result (a save replaced before its write began has none: the one that
+    // replaced it lists its changes).
     void saveData();
     void save() { saveData(); }
 

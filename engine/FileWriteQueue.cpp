@@ -33,11 +33,12 @@ void FileWriteQueue::setAsynchronous(bool asynchronous) {
 void FileWriteQueue::write(FileWrite write, Done done) {
     if (!asynchronous_) {
         WriteResult result = writer_(write);
-        if (done) done(result);
+        if (done) done(result, false);
         return;
     }
-    Ticket ticket{nullptr, std::move(done)};
+    Ticket ticket{nullptr, std::move(done), ++ticketsAsked_};
     enqueue(std::move(write), &ticket);
+    ticket.outcome->latestTicket = ticket.number;
     tickets_.push_back(std::move(ticket));
     startDraining();
 }
@@ -95,7 +96,7 @@ void FileWriteQueue::poll() {
             tickets_.pop_front();
             result = ticket.outcome->result;
         }
-        if (ticket.done) ticket.done(result);
+        if (ticket.done) ticket.done(result, ticket.number != ticket.outcome->latestTicket);
     }
 }
 

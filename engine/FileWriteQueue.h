@@ -25,11 +25,12 @@ WriteResult writeRemakingDirectory(const FileWrite& write);
 // one at a time in the order asked; a newer write of a path replaces one of it that has not started yet, so
 // the latest bytes always win and an older file never lands over a newer one. Each write's result comes
 // back on the main thread, in the order the writes were asked for, from poll() (once a frame) or flush();
-// a replaced write reports the result of the one that replaced it. When not asynchronous (the default, and
-// always where the build has no threads) write() writes at once and calls back before it returns.
+// a replaced write is told so, with the result of the one that replaced it. When not asynchronous (the
+// default, and always where the build has no threads) write() writes at once and calls back before it
+// returns.
 class FileWriteQueue {
   public:
-    using Done = std::function<void(WriteResult)>;
+    using Done = std::function<void(WriteResult result, bool replaced)>;
     using Writer = std::function<WriteResult(const FileWrite&)>;
 
     static FileWriteQueue* getInstance();
@@ -42,6 +43,8 @@ class FileWriteQueue {
     // Turning it off flushes first.
     void setAsynchronous(bool asynchronous);
     bool isAsynchronous() const { return asynchronous_; }
+    // What does the writing (tests hold writes with their own); only while nothing is pending.
+    void setWriter(Writer writer) { writer_ = std::move(writer); }
 
     // Main thread only, as are poll() and flush(); `done` may be empty.
     void write(FileWrite write, Done done);
@@ -56,6 +59,8 @@ class FileWriteQueue {
     struct Outcome {
         bool done = false;
         WriteResult result = WriteResult::CannotCreate;
+        // The ticket whose bytes are written (main thread only).
+        unsigned long latestTicket = 0;
     };
     struct Queued {
         FileWrite write;
@@ -64,6 +69,7 @@ class FileWriteQueue {
     struct Ticket {
         std::shared_ptr<Outcome> outcome;
         Done done;
+        unsigned long number = 0;
     };
     void enqueue(FileWrite write, Ticket* ticket);
     void startDraining();
@@ -81,6 +87,7 @@ class FileWriteQueue {
 
     // Main thread only.
     std::deque<Ticket> tickets_;
+    unsigned long ticketsAsked_ = 0;
     std::unique_ptr<BackgroundJob> job_;
 };
 

@@ -58,7 +58,9 @@ void recordLevelFilePass(const std::string& levelPath, int score) {
     std::string text;
     for (const auto& entry : best) text += entry.first + " " + std::to_string(entry.second) + "\n";
     const std::string path = bestFilePath();
-    engine::FileWriteQueue::getInstance()->write({path, text, ""}, [path](engine::WriteResult result) {
-        if (result != engine::WriteResult::Written) engine::log("can not write %s", path.c_str());
-    });
+    auto logFailure = [path](engine::WriteResult result, bool replaced) {
+        if (!replaced && result != engine::WriteResult::Written)
+            engine::log("can not write %s", path.c_str());
+    };
+    engine::FileWriteQueue::getInstance()->write({path, text, ""}, logFailure);
 }

@@ -3,6 +3,7 @@
 #include "GameTestSetup.h"
 #include "app/GameApplication.h"
 #include "engine/FileWriteQueue.h"
+#include "support/HeldWriter.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ class QueuedSaveTest : public GameTest {
     }
     void TearDown() override {
         queue()->setAsynchronous(false);
+        queue()->setWriter(engine::writeRemakingDirectory);
         GameTest::TearDown();
     }
     static engine::FileWriteQueue* queue() { return engine::FileWriteQueue::getInstance(); }
@@ -33,16 +35,42 @@ class QueuedSaveTest : public GameTest {
     }
 };
 
+// The pass's two saves (the score, then the next level opened) may go as one write when the second
+// comes before the worker began the first: either way the events list both changes, written.
 TEST_F(QueuedSaveTest, PassIsTracedWhenItsWriteComesBack) {
     state()->recordPass(1, 990);
     EXPECT_EQ(tracedCount("save"), 0);
     queue()->flush();
-    const std::vector<std::string> saves = traced("save");
-    ASSERT_EQ(saves.size(), 2u);
-    EXPECT_NE(saves[0].find("\"changed\":\"level1=990\",\"written\":true"), std::string::npos) << saves[0];
-    EXPECT_NE(saves[1].find("\"changed\":\"level2=65535\",\"written\":true"), std::string::npos) << saves[1];
+    std::string changes;
+    for (const std::string& save : traced("save")) {
+        EXPECT_NE(save.find("\"written\":true"), std::string::npos) << save;
+        const std::string key = "\"changed\":\"";
+        const size_t from = save.find(key) + key.size();
+        changes += (changes.empty() ? "" : ",") + save.substr(from, save.find('"', from) - from);
+    }
+    EXPECT_EQ(changes, "level1=990,level2=65535");
     EXPECT_EQ(storedScore(1), 990);
     EXPECT_EQ(storedScore(2), 65535);
+}
+
+// A save that waits behind one under way and is replaced by a newer one has no event of its own: the
+// newer one's lists its changes too.
+TEST_F(QueuedSaveTest, ReplacedSaveLeavesItsChangesToTheOneThatReplacedIt) {
+    HeldWriter writer;
+    ReleaseAtEnd releaseAtEnd(writer);
+    queue()->setWriter([&writer](const engine::FileWrite& write) { return writer(write); });
+    state()->setParams(5, 1);
+    writer.waitUntilWriting();
+    state()->recordPass(1, 990);
+    writer.release();
+    queue()->flush();
+    EXPECT_EQ(writer.done().size(), 2u);
+    const std::vector<std::string> saves = traced("save");
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_NE(saves[0].find("\"changed\":\"params5=1\",\"written\":true"), std::string::npos) << saves[0];
+    EXPECT_NE(saves[1].find("\"changed\":\"level1=990,level2=65535\",\"written\":true"), std::string::npos)
+        << saves[1];
+    EXPECT_EQ(storedScore(1), 990);
 }
 
 // Whatever reads the file back, or may be the last of the process, waits for the saves on their way.

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <cstdlib>
-#include <filesystem>
-#include <mutex>
 
 #include "LaunchingApplication.h"
 #include "engine/Engine.h"
 #include "engine/FileWriteQueue.h"
+#include "support/HeldWriter.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -16,48 +14,14 @@ using engine::FileWrite;
 using engine::FileWriteQueue;
 using engine::WriteResult;
 
-// Holds the first write on the worker until released, so that the writes asked meanwhile wait in the
-// queue; records each write as "NAME=BYTES" in the order the worker does them.
-class HeldWriter {
-  public:
-    WriteResult operator()(const FileWrite& write) {
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            entered_ = true;
-            changed_.notify_all();
-            changed_.wait(lock, [this] { return !holding_; });
-            done_.push_back(std::filesystem::path(write.path).filename().string() + "=" + write.bytes);
-        }
-        return engine::writeRemakingDirectory(write);
-    }
-    void waitUntilWriting() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return entered_; });
-    }
-    void release() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        holding_ = false;
-        changed_.notify_all();
-    }
-    std::vector<std::string> done() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return done_;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool holding_ = true;
-    bool entered_ = false;
-    std::vector<std::string> done_;
-};
-
-// Each result as "WHAT written" or "WHAT not written", in the order they come back.
+// Each result as "WHAT written" or "WHAT not written" ("WHAT replaced, ..." for a replaced write), in the
+// order they come back.
 struct Reports {
     std::vector<std::string> lines;
     FileWriteQueue::Done of(const std::string& what) {
-        return [this, what](WriteResult result) {
-            lines.push_back(what + (result == WriteResult::Written ? " written" : " not written"));
+        return [this, what](WriteResult result, bool replaced) {
+            lines.push_back(what + (replaced ? " replaced," : "") +
+                            (result == WriteResult::Written ? " written" : " not written"));
         };
     }
 };
@@ -66,11 +30,7 @@ TEST(FileWriteQueue, WritesInOrderAndTheLatestBytesOfAPathWin) {
     TempDir dir;
     HeldWriter writer;
     FileWriteQueue queue([&writer](const FileWrite& write) { return writer(write); });
-    // A failed check must not leave the worker held while the queue waits for it.
-    struct ReleaseAtEnd {
-        HeldWriter& writer;
-        ~ReleaseAtEnd() { writer.release(); }
-    } releaseAtEnd{writer};
+    ReleaseAtEnd releaseAtEnd(writer);
     queue.setAsynchronous(true);
     ASSERT_TRUE(queue.isAsynchronous());
     Reports reports;
@@ -94,8 +54,8 @@ TEST(FileWriteQueue, WritesInOrderAndTheLatestBytesOfAPathWin) {
     writer.release();
     queue.flush();
     EXPECT_EQ(writer.done(), (std::vector<std::string>{"a=1", "b=2", "a=3"}));
-    EXPECT_EQ(reports.lines, (std::vector<std::string>{"a1 written", "b1 written", "a2 written", "a3 written",
-                                                       "b2 written"}));
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"a1 written", "b1 replaced, written",
+                                                       "a2 replaced, written", "a3 written", "b2 written"}));
     EXPECT_EQ(dir.read("a"), "3");
     EXPECT_EQ(dir.read("b"), "2");
     EXPECT_FALSE(queue.pendingBytes(a, &pending));
@@ -139,7 +99,9 @@ TEST(FileWriteQueue, FinishingTheApplicationFlushes) {
             queue->write({dir.file("saved"), std::to_string(i), ""}, reports.of("saved"));
         application.finish();
     }
-    EXPECT_EQ(reports.lines, (std::vector<std::string>(3, "saved written")));
+    // The first two may have been replaced before the worker began them.
+    ASSERT_EQ(reports.lines.size(), 3u);
+    EXPECT_EQ(reports.lines.back(), "saved written");
     EXPECT_EQ(dir.read("saved"), "3");
     queue->setAsynchronous(false);
     unsetenv("SDL_VIDEODRIVER");
