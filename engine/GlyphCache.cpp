@@ -9,15 +9,20 @@ GlyphCache* GlyphCache::getInstance() {
     return &instance;
 }
 
-const RefPtr<Texture2D>& GlyphCache::glyph(const std::string& fontPath, int pixelSize, uint32_t codePoint,
-                                           float pixelsPerUnit) {
-    Key key(fontPath, pixelSize, codePoint, pixelsPerUnit);
-    auto found = glyphs_.find(key);
+GlyphCache::Glyphs* GlyphCache::glyphs(const std::string& fontPath, int pixelSize, float pixelsPerUnit) {
+    std::unique_ptr<Glyphs>& found = fonts_[Key(fontPath, pixelSize, pixelsPerUnit)];
+    if (!found) found = std::make_unique<Glyphs>(fontPath, pixelSize, pixelsPerUnit, &made_);
+    return found.get();
+}
+
+const RefPtr<Texture2D>& GlyphCache::Glyphs::glyph(uint32_t codePoint) {
+    auto found = glyphs_.find(codePoint);
     if (found != glyphs_.end()) return found->second;
-    SurfacePtr surface = LabelRasterizer::getInstance()->renderGlyph(fontPath, pixelSize, codePoint);
+    SurfacePtr surface = LabelRasterizer::getInstance()->renderGlyph(fontPath_, pixelSize_, codePoint);
     RefPtr<Texture2D> texture =
-        surface ? Texture2D::createWithSurface(surface.release(), pixelsPerUnit) : nullptr;
-    return glyphs_.emplace(key, texture).first->second;
+        surface ? Texture2D::createWithSurface(surface.release(), pixelsPerUnit_) : nullptr;
+    ++*made_;
+    return glyphs_.emplace(codePoint, texture).first->second;
 }
 
 std::vector<uint32_t> codePointsOf(const std::string& text) {

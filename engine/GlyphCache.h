@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -15,19 +17,42 @@ namespace engine {
 // them (a score counting down) is laid out again without rasterising anything.
 class GlyphCache {
   public:
+    // The glyphs of one font at one pixel size, with `pixelsPerUnit` pixels per design unit.
+    class Glyphs {
+      public:
+        // `made` counts the glyphs rasterised.
+        Glyphs(std::string fontPath, int pixelSize, float pixelsPerUnit, size_t* made)
+            : fontPath_(std::move(fontPath)),
+              pixelSize_(pixelSize),
+              pixelsPerUnit_(pixelsPerUnit),
+              made_(made) {}
+        // The glyph as a line of its own draws it, rasterised on first use; null for a glyph without
+        // pixels (a space).
+        const RefPtr<Texture2D>& glyph(uint32_t codePoint);
+
+      private:
+        std::string fontPath_;
+        int pixelSize_;
+        float pixelsPerUnit_;
+        size_t* made_;  // the cache's count
+        std::unordered_map<uint32_t, RefPtr<Texture2D>> glyphs_;
+    };
+
     static GlyphCache* getInstance();
 
-    // The glyph as a line of its own draws it, rasterised on first use, with `pixelsPerUnit` pixels per
-    // design unit; null for a glyph without pixels (a space).
-    const RefPtr<Texture2D>& glyph(const std::string& fontPath, int pixelSize, uint32_t codePoint,
-                                   float pixelsPerUnit);
+    // Kept until clear().
+    Glyphs* glyphs(const std::string& fontPath, int pixelSize, float pixelsPerUnit);
     // How many glyphs have been rasterised and kept.
-    size_t size() const { return glyphs_.size(); }
-    void clear() { glyphs_.clear(); }
+    size_t size() const { return made_; }
+    void clear() {
+        fonts_.clear();
+        made_ = 0;
+    }
 
   private:
-    using Key = std::tuple<std::string, int, uint32_t, float>;
-    std::map<Key, RefPtr<Texture2D>> glyphs_;
+    using Key = std::tuple<std::string, int, float>;
+    std::map<Key, std::unique_ptr<Glyphs>> fonts_;
+    size_t made_ = 0;
 };
 
 // The code points of UTF-8 text; a malformed byte stands for itself.

@@ -127,8 +127,8 @@ void Label::useGlyphCache(const std::string& alsoCache) {
     float scale = framePixelScale();
     int pixelSize = toPixels(fontSize_, scale);
     if (!fontPath_.empty()) {
-        for (uint32_t point : codePointsOf(alsoCache))
-            GlyphCache::getInstance()->glyph(fontPath_, pixelSize, point, scale);
+        GlyphCache::Glyphs* glyphs = GlyphCache::getInstance()->glyphs(fontPath_, pixelSize, scale);
+        for (uint32_t point : codePointsOf(alsoCache)) glyphs->glyph(point);
     }
     rasterise();
 }
@@ -150,6 +150,7 @@ void Label::layOutGlyphs(const TextLayoutRequest& request, float scale) {
     measuredFont_ = fontPath_;
     size_t same = 0;
     while (same < text_.size() && same < measuredText_.size() && text_[same] == measuredText_[same]) ++same;
+    GlyphCache::Glyphs* glyphs = GlyphCache::getInstance()->glyphs(fontPath_, request.pixelSize, scale);
     std::vector<int> rights;
     size_t end = 0;
     for (uint32_t point : codePointsOf(text_)) {
@@ -157,8 +158,7 @@ void Label::layOutGlyphs(const TextLayoutRequest& request, float scale) {
         bool known = end <= same && rights.size() < measuredRights_.size();
         rights.push_back(known ? measuredRights_[rights.size()]
                                : rasterizer->lineWidth(fontPath_, request.pixelSize, text_.substr(0, end)));
-        const RefPtr<Texture2D>& glyph =
-            GlyphCache::getInstance()->glyph(fontPath_, request.pixelSize, point, scale);
+        const RefPtr<Texture2D>& glyph = glyphs->glyph(point);
         if (glyph) glyphs_.push_back({glyph, float(rights.back() - glyph->getPixelsWide()) / scale});
     }
     measuredText_ = text_;

@@ -111,11 +111,11 @@ class HarfBuzzLineMeasure : public LineMeasure {
     int width(const std::string& text) override {
         if (!decodeUtf8(text, &points_)) return -1;
         Line line;
+        const Pair* before = nullptr;  // the pair this glyph ends
         for (size_t i = 0; i < points_.size(); ++i) {
             const Glyph* glyph = glyphOf(points_[i]);
-            const Pair* before = i > 0 ? pairOf(points_[i - 1], points_[i]) : nullptr;
             const Pair* after = i + 1 < points_.size() ? pairOf(points_[i], points_[i + 1]) : nullptr;
-            if (!glyph || (i > 0 && !before) || (i + 1 < points_.size() && !after)) return -1;
+            if (!glyph || (i + 1 < points_.size() && !after)) return -1;
             int advance = glyph->advance, offset = glyph->offset;
             if (before) {
                 advance += before->second.advance - glyph->advance;
@@ -126,6 +126,7 @@ class HarfBuzzLineMeasure : public LineMeasure {
                 offset += after->first.offset - glyph->offset;
             }
             line.place(*glyph, advance, offset);
+            before = after;
         }
         return line.width();
     }
