@@ -41,6 +41,7 @@ void EventDispatcher::addListener(EventListener* listener) {
         static_cast<EventListenerTouchOneByOne*>(listener)->claimedTouches_.clear();
     }
     listeners_.push_back(listener);
+    listenersChanged();
 }
 
 bool EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -70,6 +71,7 @@ void EventDispatcher::removeListenerAt(std::size_t index) {
     listener->registered_ = false;
     listener->removed_ = true;
     listener->node_ = nullptr;
+    listenersChanged();
     if (dispatchDepth_ > 0) return;  // taken out when the dispatch ends
     RefPtr<EventListener> gone = std::move(listeners_[index]);
     listeners_.erase(listeners_.begin() + long(index));
@@ -134,8 +136,20 @@ void EventDispatcher::collectSceneGraph(Node* node, const std::vector<Node*>& ta
     for (; i < children.size(); ++i) collectSceneGraph(children[i], targets, out);
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(Event::Type type) {
-    std::vector<EventListener*> below, graph, above;
+EventDispatcher::Ordered EventDispatcher::orderedListeners(Event::Type type) {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    auto known = ordered_.find(type);
+    if (known != ordered_.end() && known->second.graphChanges == Node::sceneGraphChanges() &&
+        known->second.scene == scene)
+        return known->second.listeners;
+    auto listeners = std::make_shared<const std::vector<RefPtr<EventListener>>>(workOutOrder(type));
+    // Working the order out sorts children, which is no change to what is drawn before what.
+    ordered_[type] = KnownOrder{listeners, Node::sceneGraphChanges(), scene};
+    return listeners;
+}
+
+std::vector<RefPtr<EventListener>> EventDispatcher::workOutOrder(Event::Type type) {
+    std::vector<EventListener*> below, above;
     std::vector<Node*> targets;
     for (EventListener* listener : listeners_) {
         if (listener->removed_ || listener->getType() != type) continue;
@@ -189,11 +203,13 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
     }
     RefPtr<Touch> touch = found->second;
     if (isAccepting()) {
-        Trace::getInstance()->write("touch", TraceFields()
-                                                 .add("phase", phaseName(phase))
-                                                 .add("id", id)
-                                                 .add("x", double(location.x))
-                                                 .add("y", double(location.y)));
+        // Fields are only worth making for a trace that is written.
+        if (Trace::getInstance()->enabled())
+            Trace::getInstance()->write("touch", TraceFields()
+                                                     .add("phase", phaseName(phase))
+                                                     .add("id", id)
+                                                     .add("x", double(location.x))
+                                                     .add("y", double(location.y)));
         deliverTouch(phase, touch);
     }
     if (phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED) {
@@ -208,9 +224,9 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
 
 void EventDispatcher::deliverTouch(TouchPhase phase, Touch* touch) {
     beginDispatch();
-    const std::vector<RefPtr<EventListener>> ordered = orderedListeners(Event::Type::TOUCH);
+    const Ordered ordered = orderedListeners(Event::Type::TOUCH);
     Event event(Event::Type::TOUCH);
-    for (EventListener* base : ordered) {
+    for (EventListener* base : *ordered) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
         if (!isDeliverable(listener)) continue;
         event.setCurrentTarget(listener->node_);
@@ -234,9 +250,9 @@ void EventDispatcher::deliverToAll(Event::Type type,
                                    const std::function<void(EventListener*, Event*)>& call) {
     if (!isAccepting()) return;
     beginDispatch();
-    const std::vector<RefPtr<EventListener>> ordered = orderedListeners(type);
+    const Ordered ordered = orderedListeners(type);
     Event event(type);
-    for (EventListener* listener : ordered) {
+    for (EventListener* listener : *ordered) {
         if (!isDeliverable(listener)) continue;
         event.setCurrentTarget(listener->node_);
         call(listener, &event);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/EventListener.h"
@@ -54,8 +55,12 @@ class EventDispatcher {
 
   private:
     void addListener(EventListener* listener);
-    // Listeners of a type in delivery order, kept alive while they are called.
-    std::vector<RefPtr<EventListener>> orderedListeners(Event::Type type);
+    using Ordered = std::shared_ptr<const std::vector<RefPtr<EventListener>>>;
+    // Listeners of a type in delivery order, kept alive while they are called; worked out again only
+    // when the listeners or the scene graph have changed.
+    Ordered orderedListeners(Event::Type type);
+    std::vector<RefPtr<EventListener>> workOutOrder(Event::Type type);
+    void listenersChanged() { ordered_.clear(); }
     void collectSceneGraph(Node* node, const std::vector<Node*>& targets, std::vector<Node*>& out) const;
     bool isAccepting() const;
     bool isDeliverable(const EventListener* listener) const;
@@ -67,7 +72,13 @@ class EventDispatcher {
     // Erases the listeners marked removed; they are released after leaving the list.
     void eraseRemoved();
 
+    struct KnownOrder {
+        Ordered listeners;
+        unsigned long graphChanges;
+        const Node* scene;
+    };
     std::vector<RefPtr<EventListener>> listeners_;
+    std::map<Event::Type, KnownOrder> ordered_;
     std::map<int, RefPtr<Touch>> touches_;
     int dispatchDepth_ = 0;
     unsigned long nextOrder_ = 0;

@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 unsigned long nextOrderOfArrival = 1;
+unsigned long graphChanges = 0;
 
 // Equal and of the same sign, so that keeping the old value changes nothing (not even a -0 read back).
 bool same(float a, float b) {
@@ -75,6 +76,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->setOrderOfArrival();
     childrenOrderDirty_ = true;
+    ++graphChanges;
     child->updateDisplayedOpacity(displayedOpacity_);
     child->updateDisplayedColor(colorForChildren());
     if (running_) {
@@ -104,6 +106,7 @@ void Node::detachChild(std::size_t index, bool cleanup) {
     index = indexOfChild(child);
     if (index >= children_.size()) return;
     children_.erase(children_.begin() + long(index));
+    ++graphChanges;
     child->parent_ = nullptr;
     child->release();
 }
@@ -139,6 +142,11 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->setOrderOfArrival();
     childrenOrderDirty_ = true;
+    ++graphChanges;
+}
+
+unsigned long Node::sceneGraphChanges() {
+    return graphChanges;
 }
 
 void Node::setLocalZOrder(int z) {

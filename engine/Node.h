@@ -42,6 +42,8 @@ class Node : public Ref {
     void sortAllChildren();
 
     void setLocalZOrder(int z);
+    // Counts the changes to any node's children or their order: what is drawn before what.
+    static unsigned long sceneGraphChanges();
     int getLocalZOrder() const { return localZOrder_; }
 
     // Geometry (design units, parent space; rotation in degrees clockwise).

@@ -68,6 +68,43 @@ TEST_F(TouchDispatchTest, OrderIsNegativeFixedThenFrontToBackThenPositiveFixed) 
                         "middle began", "back began", "fixed+10 began", "fixed+20 began"}));
 }
 
+// The order is kept from touch to touch and follows every change in between: a new z order, a node
+// moved or added in front, a listener added, a node taken out, another scene.
+TEST_F(TouchDispatchTest, OrderFollowsTheSceneGraphFromTouchToTouch) {
+    Node* a = nodeAt(scene_, 1);
+    Node* b = nodeAt(scene_, 2);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("a", false, false), a);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("b", false, false), b);
+    auto began = [this] {
+        log.clear();
+        dispatcher()->dispatchTouch(TouchPhase::BEGAN, 0, Vec2(1, 1));
+        dispatcher()->dispatchTouch(TouchPhase::ENDED, 0, Vec2(1, 1));
+        return log;
+    };
+    EXPECT_EQ(began(), (Log{"b began", "a began"}));
+    EXPECT_EQ(began(), (Log{"b began", "a began"}));
+    a->setLocalZOrder(3);
+    EXPECT_EQ(began(), (Log{"a began", "b began"}));
+    RefPtr<Node> keep(b);
+    b->removeFromParentAndCleanup(false);
+    Node* c = nodeAt(scene_, 0);
+    c->addChild(b);
+    EXPECT_EQ(began(), (Log{"a began", "b began"}));
+    c->setLocalZOrder(4);
+    EXPECT_EQ(began(), (Log{"b began", "a began"}));
+    Node* d = nodeAt(c, 3);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("d", false, false), d);
+    EXPECT_EQ(began(), (Log{"d began", "b began", "a began"}));
+    d->removeFromParent();
+    EXPECT_EQ(began(), (Log{"b began", "a began"}));
+    Scene* next = Scene::create();
+    Node* e = nodeAt(next, 0);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener("e", false, false), e);
+    director()->replaceScene(next);
+    director()->stepFrame();
+    EXPECT_EQ(began(), (Log{"e began"}));
+}
+
 TEST_F(TouchDispatchTest, OnlyClaimersFollowATouchAndNonSwallowersShareIt) {
     dispatcher()->addEventListenerWithSceneGraphPriority(listener("declines", false, true),
                                                          nodeAt(scene_, 3));
