@@ -38,7 +38,6 @@ void FileWriteQueue::write(FileWrite write, Done done) {
     }
     Ticket ticket{nullptr, std::move(done), ++ticketsAsked_};
     enqueue(std::move(write), &ticket);
-    ticket.outcome->latestTicket = ticket.number;
     tickets_.push_back(std::move(ticket));
     startDraining();
 }
@@ -49,9 +48,11 @@ void FileWriteQueue::enqueue(FileWrite write, Ticket* ticket) {
         if (queued.write.path != write.path) continue;
         queued.write = std::move(write);
         ticket->outcome = queued.outcome;
+        ticket->outcome->latestTicket = ticket->number;
         return;
     }
     ticket->outcome = std::make_shared<Outcome>();
+    ticket->outcome->latestTicket = ticket->number;
     queued_.push_back({std::move(write), ticket->outcome});
 }
 
@@ -89,14 +90,16 @@ void FileWriteQueue::poll() {
     while (!tickets_.empty()) {
         Ticket ticket;
         WriteResult result;
+        bool replaced;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (!tickets_.front().outcome->done) return;
             ticket = std::move(tickets_.front());
             tickets_.pop_front();
             result = ticket.outcome->result;
+            replaced = ticket.number != ticket.outcome->latestTicket;
         }
-        if (ticket.done) ticket.done(result, ticket.number != ticket.outcome->latestTicket);
+        if (ticket.done) ticket.done(result, replaced);
     }
 }
 

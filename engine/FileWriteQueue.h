@@ -59,7 +59,7 @@ class FileWriteQueue {
     struct Outcome {
         bool done = false;
         WriteResult result = WriteResult::CannotCreate;
-        // The ticket whose bytes are written (main thread only).
+        // The ticket whose bytes are written: the others of this outcome were replaced.
         unsigned long latestTicket = 0;
     };
     struct Queued {
