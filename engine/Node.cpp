@@ -351,11 +351,16 @@ void Node::cleanup() {
 void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     AffineTransform world = getNodeToParentTransform().concat(parentToWorld);
-    sortAllChildren();
+    if (childrenOrderDirty_) sortAllChildren();
+    // The next child is fetched while this one is drawn: children lie apart in memory.
+    auto visitChild = [&](std::size_t i) {
+        if (i + 1 < children_.size()) __builtin_prefetch(children_[i + 1]);
+        children_[i]->visit(renderer, world);
+    };
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, world);
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) visitChild(i);
     draw(renderer, world);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+    for (; i < children_.size(); ++i) visitChild(i);
 }
 
 void Node::draw(Renderer*, const AffineTransform&) {}

@@ -80,7 +80,12 @@ Renderer::~Renderer() = default;
 
 void Renderer::beginBatch(Texture2D* texture, const BlendFunc& blend) {
     if (!batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend) return;
-    batches_.push_back(Batch{texture, blend, int(indices_.size()), 0});
+    // Field by field, as the vertices: a batch built apart is copied in whole before its parts are stored.
+    Batch& batch = batches_.emplace_back();
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.firstIndex = int(indices_.size());
+    batch.indexCount = 0;
 }
 
 void Renderer::addTriangles(const TrianglesCommand& command) {
