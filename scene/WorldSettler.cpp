@@ -1,6 +1,8 @@
 #include "scene/WorldSettler.h"
 
-#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 
 #include "scene/ContactListener.h"
 
@@ -9,21 +11,46 @@ constexpr float PRESETTLE_STEP = 1.0f / 60.0f;
 constexpr int VELOCITY_ITERATIONS = 3;
 constexpr int POSITION_ITERATIONS = 2;
 
-// Settlers not finished yet; touched on the main thread only.
-std::vector<WorldSettler*>& unfinished() {
-    static std::vector<WorldSettler*> settlers;
-    return settlers;
+// Box2D keeps step statistics in globals that every world shares: one step at a time in the process.
+std::mutex stepping;
+// Steps the main thread is waiting to take; a worker lets those go first.
+std::mutex turns;
+std::condition_variable mainStepped;
+int mainWaiting = 0;
+
+void workerStep(b2World& world) {
+    {
+        std::unique_lock<std::mutex> lock(turns);
+        mainStepped.wait(lock, [] { return mainWaiting == 0; });
+    }
+    std::lock_guard<std::mutex> lock(stepping);
+    world.Step(PRESETTLE_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
 }
 
 void takeSettlingSteps(b2World& world) {
-    for (int i = 0; i < settling::PRESETTLE_STEPS; ++i)
-        world.Step(PRESETTLE_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    for (int i = 0; i < settling::PRESETTLE_STEPS; ++i) workerStep(world);
 }
 }  // namespace
 
+void settling::step(b2World& world, float seconds, int velocityIterations, int positionIterations) {
+    {
+        std::lock_guard<std::mutex> lock(turns);
+        ++mainWaiting;
+    }
+    {
+        std::lock_guard<std::mutex> lock(stepping);
+        world.Step(seconds, velocityIterations, positionIterations);
+    }
+    {
+        std::lock_guard<std::mutex> lock(turns);
+        --mainWaiting;
+    }
+    mainStepped.notify_all();
+}
+
 void settling::settleAtOnce(b2World& world) {
-    WorldSettler::finishAll();
-    takeSettlingSteps(world);
+    for (int i = 0; i < PRESETTLE_STEPS; ++i)
+        step(world, PRESETTLE_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
 }
 
 // The fixture pairs of the contacts that begin on the worker, kept for the game's listener.
@@ -47,9 +74,7 @@ WorldSettler::WorldSettler(b2World& world) : world_(world) {
 }
 
 void WorldSettler::start() {
-    finishAll();
     if (recorder_) world_.SetContactListener(recorder_.get());
-    unfinished().push_back(this);
     job_ = std::make_unique<engine::BackgroundJob>([this] { takeSettlingSteps(world_); });
 }
 
@@ -67,14 +92,8 @@ void WorldSettler::finish() {
             listener_->add(pair.fixtureA, pair.fixtureB);
         recorder_.reset();
     }
-    auto& settlers = unfinished();
-    settlers.erase(std::remove(settlers.begin(), settlers.end(), this), settlers.end());
 }
 
 bool WorldSettler::ranOnWorker() const {
     return job_->onWorker();
-}
-
-void WorldSettler::finishAll() {
-    while (!unfinished().empty()) unfinished().back()->finish();
 }

@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include <memory>
-#include <vector>
 
 #include "engine/BackgroundJob.h"
 
@@ -17,13 +16,16 @@ enum class Settling { AtOnce, DuringFade };
 namespace settling {
 constexpr int PRESETTLE_STEPS = 360;
 
-// The steps at once, on the main thread, with the world's own listener (once no settler steps).
+// One step of a world on the main thread. Box2D keeps step statistics in globals that every world shares,
+// so steps take turns with a settler's; one waits for a settler's single step at most.
+void step(b2World& world, float seconds, int velocityIterations, int positionIterations);
+// The steps at once, on the main thread, with the world's own listener.
 void settleAtOnce(b2World& world);
 }  // namespace settling
 
 // The same steps on a worker, while a fade gives the scene time before its first frame. Until finish() the
 // world belongs to the worker; its contacts go to a plain recorder there, never to the game's listener.
-// One settler steps at a time: a new one finishes those before it.
+// Other worlds step meanwhile, taking turns with it (settling::step).
 class WorldSettler {
   public:
     WorldSettler(b2World& world, ContactListener& listener);
@@ -39,9 +41,6 @@ class WorldSettler {
     bool isFinished() const { return finished_; }
     // True when the steps ran on a thread other than the main one.
     bool ranOnWorker() const;
-    // Every settler not finished yet: no other world steps on the main thread meanwhile (Box2D's step
-    // statistics are shared by all worlds).
-    static void finishAll();
 
   private:
     class Recorder;

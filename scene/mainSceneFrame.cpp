@@ -30,13 +30,13 @@ bool mainSceneLayer::dampToggle() {
 
 // Long frames are not caught up: at most two sub-steps of 1/120 s per frame.
 void mainSceneLayer::worldStep(float dt) {
-    WorldSettler::finishAll();
+    finishSettling();
     pendingStepTime += dt;
     if (pendingStepTime > LONGEST_FRAME) pendingStepTime = CLAMPED_FRAME;
     for (int i = 0; i < SUB_STEPS_PER_FRAME; ++i) {
         if (pendingStepTime < SUB_STEP) break;
         pendingStepTime -= SUB_STEP;
-        world->Step(SUB_STEP_SECONDS, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+        settling::step(*world, SUB_STEP_SECONDS, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
         if (dampNextStep) slowRoleSpeed();
         dampNextStep = !dampNextStep;
     }

@@ -19,13 +19,12 @@ std::unique_ptr<b2World> createWorld(bool allowSleeping) {
 }
 
 int advance(b2World& world, double& accumulator, float dt) {
-    WorldSettler::finishAll();
     accumulator += dt;
     if (accumulator > MOST_STEPS_PER_FRAME * STEP_SECONDS) accumulator = STEP_SECONDS;
     int steps = 0;
     while (accumulator >= STEP_SECONDS) {
         accumulator -= STEP_SECONDS;
-        world.Step(static_cast<float>(STEP_SECONDS), VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+        settling::step(world, static_cast<float>(STEP_SECONDS), VELOCITY_ITERATIONS, POSITION_ITERATIONS);
         ++steps;
     }
     return steps;

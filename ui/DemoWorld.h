@@ -25,8 +25,7 @@ constexpr int POSITION_ITERATIONS = 2;
 // The game's gravity pointing down, continuous collision on.
 std::unique_ptr<b2World> createWorld(bool allowSleeping);
 // Adds the frame's time to `accumulator` and takes the steps it owes; a frame longer than five steps
-// owes one step only, so a stall never makes the demo race to catch up. Returns the steps taken. A world
-// settling on a worker (WorldSettler) is finished first.
+// owes one step only, so a stall never makes the demo race to catch up. Returns the steps taken.
 int advance(b2World& world, double& accumulator, float dt);
 // The demo at rest before its screen opens.
 void settle(b2World& world);
