@@ -6,10 +6,12 @@
 #include "engine/FileWriteQueue.h"
 #include "engine/GlyphCache.h"
 #include "engine/ImagePreloader.h"
+#include "engine/LabelRasterizer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextPreloader.h"
 #include "engine/TextureCache.h"
 #include "engine/Trace.h"
 #include "engine/TransitionFade.h"
@@ -54,8 +56,10 @@ void Director::reset() {
     scheduler_->unscheduleAll();
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     ImagePreloader::getInstance()->stop();
+    TextPreloader::getInstance()->stop();
     TextureCache::getInstance()->removeAllTextures();
     GlyphCache::getInstance()->clear();
+    LabelRasterizer::getInstance()->clearKeptRenders();
     Device::setAccelerometerEnabled(false);
     paused_ = false;
     animating_ = true;
@@ -182,6 +186,7 @@ void Director::drawScene(double dt) {
         // Images decoded ahead join the cache before this frame's scene building can ask for them.
         SDL_Renderer* window = view_ && !view_->isHeadless() ? view_->getRenderer() : nullptr;
         ImagePreloader::getInstance()->update(window);
+        TextPreloader::getInstance()->update();
     }
     if (animating_ && !paused_) updateWorld(float(dt));
     if (animating_ && nextScene_) setNextScene();

@@ -40,6 +40,13 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     });
 }
 
+void Label::rasteriseAhead(const std::string& text, const std::string& fontFile, float fontSize) {
+    LabelRasterizer* rasterizer = LabelRasterizer::getInstance();
+    rasterizer->setKeepingRenders(true);
+    createWithTTF(text, fontFile, fontSize);
+    rasterizer->setKeepingRenders(false);
+}
+
 Label::Label() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }

@@ -21,6 +21,9 @@ class Label : public Node {
                                 const Size& dimensions = Size::ZERO,
                                 TextHAlignment hAlignment = TextHAlignment::LEFT,
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
+    // Rasterises the text as createWithTTF would and keeps the pixels, so that a label of the same text,
+    // font and size made later (at the same pixel scale) copies them instead of rasterising.
+    static void rasteriseAhead(const std::string& text, const std::string& fontFile, float fontSize);
     Label();
     ~Label() override;
     bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,

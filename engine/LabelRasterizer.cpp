@@ -189,9 +189,31 @@ std::vector<std::string> LabelRasterizer::layoutLines(const TextLayoutRequest& r
     return lines;
 }
 
+LabelRasterizer::KeptKey LabelRasterizer::keyOf(const TextLayoutRequest& request) {
+    return KeptKey(request.fontPath, request.pixelSize, request.text, request.boxWidth, request.boxHeight,
+                   request.hAlignment, request.vAlignment);
+}
+
 SurfacePtr LabelRasterizer::render(const TextLayoutRequest& request, int* lineCount) {
+    auto kept = kept_.find(keyOf(request));
+    if (kept != kept_.end()) {
+        if (lineCount) *lineCount = kept->second.lineCount;
+        return SurfacePtr(SDL_DuplicateSurface(kept->second.surface.get()));
+    }
+    int lines = 0;
+    SurfacePtr made = rasterise(request, &lines);
+    if (made) ++rasterised_;
+    if (lineCount) *lineCount = lines;
+    if (keeping_ && made) {
+        SurfacePtr copy(SDL_DuplicateSurface(made.get()));
+        if (copy) kept_.emplace(keyOf(request), Kept{std::move(copy), lines});
+    }
+    return made;
+}
+
+SurfacePtr LabelRasterizer::rasterise(const TextLayoutRequest& request, int* lineCount) {
     std::vector<std::string> lines = request.text.empty() ? std::vector<std::string>() : layoutLines(request);
-    if (lineCount) *lineCount = static_cast<int>(lines.size());
+    *lineCount = static_cast<int>(lines.size());
     if (lines.empty()) return nullptr;
     TTF_Font* opened = font(request.fontPath, request.pixelSize);
     int skip = TTF_FontLineSkip(opened);

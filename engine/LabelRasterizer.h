@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -37,7 +38,15 @@ class LabelRasterizer {
     ~LabelRasterizer();
 
     // nullptr when the font cannot be opened or the text is empty; `lineCount` gets the number of lines.
+    // A request kept before is a copy of what it made.
     SurfacePtr render(const TextLayoutRequest& request, int* lineCount = nullptr);
+    // While set, render() keeps what it makes for the life of the process: text rasterised ahead (while a
+    // splash waits) costs the screen that shows it a copy.
+    void setKeepingRenders(bool keeping) { keeping_ = keeping; }
+    std::size_t keptRenderCount() const { return kept_.size(); }
+    void clearKeptRenders() { kept_.clear(); }
+    // Surfaces rasterised by render() so far, copies of kept ones not counted.
+    std::size_t rasterisedCount() const { return rasterised_; }
     // The lines the text breaks into within `boxWidth` pixels (0: only at newlines); empty on failure.
     std::vector<std::string> layoutLines(const TextLayoutRequest& request);
     // One line's height for the font; 0 when it cannot be opened.
@@ -49,6 +58,13 @@ class LabelRasterizer {
 
   private:
     struct OpenFont;
+    struct Kept {
+        SurfacePtr surface;
+        int lineCount;
+    };
+    using KeptKey = std::tuple<std::string, int, std::string, int, int, TextHAlignment, TextVAlignment>;
+    static KeptKey keyOf(const TextLayoutRequest& request);
+    SurfacePtr rasterise(const TextLayoutRequest& request, int* lineCount);
     LabelRasterizer() = default;
     TTF_Font* font(const std::string& path, int pixelSize);
     // The entry for the font at that size, opened on first use (its font null when it cannot be).
@@ -61,6 +77,9 @@ class LabelRasterizer {
     std::map<std::string, std::shared_ptr<const std::string>> fontFiles_;
     std::vector<std::unique_ptr<OpenFont>> fonts_;
     bool initialised_ = false;
+    bool keeping_ = false;
+    std::size_t rasterised_ = 0;
+    std::map<KeptKey, Kept> kept_;
 };
 
 }  // namespace engine

@@ -66,10 +66,14 @@ bool ZoomButton::initFromNormalImage3_(const char* image, const char* caption, i
     return true;
 }
 
+engine::LabelText ZoomButton::numberCaption(int number) {
+    return {std::to_string(number), FONT, NUMBER_FONT_SIZE};
+}
+
 bool ZoomButton::initFromNormalImage5_(const char* image, int number, int starCount, const char*,
                                        const engine::MenuCallback& callback) {
     if (!initWithNormalImage(textOf(image), "", "", callback)) return false;
-    addMainLabel(std::to_string(number), NUMBER_FONT_SIZE, 0.6f);
+    addMainLabel(numberCaption(number).text, NUMBER_FONT_SIZE, 0.6f);
     mainLabel->setColor(LABEL_ENABLED_COLOR);
     for (int i = 0; i < STAR_COUNT; ++i) {
         stars[i] = engine::Sprite::create(i < starCount ? "yellowstar.png" : "greystar.png");

@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
+#include "engine/TextPreloader.h"
 
 // The game's button: an image menu item that grows while a finger holds it and shrinks back when released.
 // It may carry a caption, or a level number with up to three small stars.
@@ -27,6 +28,8 @@ class ZoomButton : public engine::MenuItemImage {
     static ZoomButton* initFromNormalImage3(const char* image, const char* caption, int fontSize,
                                             const engine::MenuCallback& callback);
     // One image with a number and `stars` of three small stars lit; the caption is not shown.
+    // The caption initFromNormalImage5 shows for `number`.
+    static engine::LabelText numberCaption(int number);
     static ZoomButton* initFromNormalImage5(const char* image, int number, int stars, const char* caption,
                                             const engine::MenuCallback& callback);
 

@@ -71,10 +71,23 @@ void levelBoardLayer::addAllLevels() {
     addTitle(engine::Vec2(centre.x, centre.y - 0.36f * boardSize.height));
 }
 
+std::vector<engine::LabelText> levelBoardLayer::textsShown(int chapter) {
+    std::vector<engine::LabelText> texts{titleText(chapter)};
+    for (int k = 0; k < LEVELS_PER_CHAPTER; ++k)
+        texts.push_back(ZoomButton::numberCaption(LEVELS_PER_CHAPTER * chapter + k + 1));
+    return texts;
+}
+
+// The Chinese title is the number alone, on a plate that carries the word.
+engine::LabelText levelBoardLayer::titleText(int chapter) {
+    std::string number = std::to_string(chapter + 1);
+    return {GameManager::sharedGameManager()->isCN() ? number : "CHAPTER " + number, FONT, TITLE_FONT_SIZE};
+}
+
 void levelBoardLayer::addTitle(const engine::Vec2& point) {
-    std::string number = std::to_string(chapterIndex + 1);
+    const engine::LabelText text = titleText(chapterIndex);
     if (!GameManager::sharedGameManager()->isCN()) {
-        engine::Label* title = engine::Label::createWithTTF("CHAPTER " + number, FONT, TITLE_FONT_SIZE);
+        engine::Label* title = engine::Label::createWithTTF(text.text, FONT, TITLE_FONT_SIZE);
         title->setColor(engine::Color3B::WHITE);
         title->setPosition(point);
         addChild(title, TITLE_Z);
@@ -84,7 +97,7 @@ void levelBoardLayer::addTitle(const engine::Vec2& point) {
     if (!plate) return;
     plate->setPosition(point);
     addChild(plate, TITLE_Z);
-    engine::Label* title = engine::Label::createWithTTF(number, FONT, TITLE_FONT_SIZE);
+    engine::Label* title = engine::Label::createWithTTF(text.text, FONT, TITLE_FONT_SIZE);
     title->setColor(engine::Color3B::WHITE);
     title->setPosition(0.5f * plate->getContentSize().width, 0.5f * plate->getContentSize().height);
     plate->addChild(title);

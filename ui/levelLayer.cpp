@@ -23,6 +23,7 @@ constexpr int BOARD_Z = 100;
 constexpr int PARALLAX_Z = 0;
 constexpr int DOT_CAPTION_SIZE = 36;
 constexpr int BANNER_REQUEST = 2;
+constexpr const char* YOUR_LEVELS = "Your levels";
 constexpr float YOUR_LEVELS_FONT = 28;
 constexpr float YOUR_LEVELS_MARGIN = 12;
 const engine::Color3B YOUR_LEVELS_COLOR(252, 122, 36);
@@ -35,6 +36,15 @@ const engine::Vec2 FIXED_ON_SCREEN(0, 0);
 
 engine::Scene* levelLayer::scene() {
     return sceneWithScreen<levelLayer>();
+}
+
+std::vector<engine::LabelText> levelLayer::textsShown() {
+    std::vector<engine::LabelText> texts{{YOUR_LEVELS, TEXT_BUTTON_FONT, YOUR_LEVELS_FONT}};
+    for (int c = 0; c < CHAPTER_COUNT; ++c) {
+        std::vector<engine::LabelText> board = levelBoardLayer::textsShown(c);
+        texts.insert(texts.end(), board.begin(), board.end());
+    }
+    return texts;
 }
 
 bool levelLayer::init() {
@@ -81,7 +91,7 @@ void levelLayer::showBack() {
 // Opposite the back button: the player's own levels.
 void levelLayer::showYourLevels() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    engine::Menu* menu = textButtonMenu("Your levels", YOUR_LEVELS_FONT, YOUR_LEVELS_COLOR,
+    engine::Menu* menu = textButtonMenu(YOUR_LEVELS, YOUR_LEVELS_FONT, YOUR_LEVELS_COLOR,
                                         [] { fadeToRegisteredScene("levels"); });
     const engine::Size size = menu->getChildren().front()->getContentSize();
     parallax->addChild(menu, BACK_Z, FIXED_ON_SCREEN,

@@ -25,6 +25,8 @@ class levelLayer : public engine::Layer {
     static constexpr int LISTENER_PRIORITY = 10;
 
     static engine::Scene* scene();
+    // The texts the screen shows, to rasterise ahead of it.
+    static std::vector<engine::LabelText> textsShown();
     ENGINE_CREATE_FUNC(levelLayer);
     bool init() override;
 

@@ -15,11 +15,13 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemLabel.h"
 #include "engine/Sprite.h"
+#include "engine/TextPreloader.h"
 #include "host/Config.h"
 #include "host/HostBridge.h"
 #include "ui/SceneChange.h"
 #include "ui/ScreenListeners.h"
 #include "ui/ScreenScene.h"
+#include "ui/levelLayer.h"
 
 namespace {
 
@@ -92,8 +94,10 @@ bool splashLayer::init() {
     setName("splashLayer");
     tapped = false;
     addPictures();
-    // The splash stays at least 3 s: time to decode the other screens' images and copy their music.
+    // The splash stays at least 3 s: time to decode the other screens' images, copy their music and
+    // rasterise the chapter screen's texts.
     engine::ImagePreloader::getInstance()->preload(screenImages());
+    engine::TextPreloader::getInstance()->preload(levelLayer::textsShown());
     GameManager::sharedGameManager()->copyMusicAhead();
     applySoundSwitch();
     addPrivacyLinkAndVersion();

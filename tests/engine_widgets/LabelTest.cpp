@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <cstring>
 #include <string>
 
 #include "WidgetFixture.h"
@@ -162,6 +163,38 @@ TEST_F(LabelTest, GlyphCachedTextLooksAsTheTextRasterisedWhole) {
     score->setString("SCORE\n900");
     EXPECT_NE(score->getTexture(), nullptr);
     EXPECT_EQ(score->getStringNumLines(), 2);
+}
+
+// Text rasterised ahead is kept: a label of the same text, font and size copies it, pixel for pixel; any
+// other request rasterises as before, and labels made as usual keep nothing.
+TEST_F(LabelTest, TextRasterisedAheadIsCopiedByTheLabelThatShowsIt) {
+    LabelRasterizer* rasterizer = LabelRasterizer::getInstance();
+    Label* usual = addLabel("CHAPTER 3", 32);
+    EXPECT_EQ(rasterizer->keptRenderCount(), 0u);
+    Label::rasteriseAhead("CHAPTER 3", fontPath(), 32);
+    EXPECT_EQ(rasterizer->keptRenderCount(), 1u);
+    std::size_t rasterised = rasterizer->rasterisedCount();
+    Label* copied = addLabel("CHAPTER 3", 32);
+    EXPECT_EQ(rasterizer->rasterisedCount(), rasterised);
+    EXPECT_EQ(copied->getContentSize(), usual->getContentSize());
+    EXPECT_EQ(copied->getStringNumLines(), 1);
+    SDL_Surface* a = usual->getTexture()->getSurface();
+    SDL_Surface* b = copied->getTexture()->getSurface();
+    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, size_t(a->h * a->pitch)), 0);
+    struct Case {
+        const char* text;
+        float size;
+        Size box;
+    };
+    for (const Case& c : {Case{"CHAPTER 4", 32, Size::ZERO}, Case{"CHAPTER 3", 40, Size::ZERO},
+                          Case{"CHAPTER 3", 32, Size(300, 0)}}) {
+        SCOPED_TRACE(c.text);
+        Label* other = addLabel(c.text, c.size, c.box);
+        EXPECT_EQ(rasterizer->rasterisedCount(), ++rasterised);
+        EXPECT_NE(other->getContentSize(), usual->getContentSize());
+    }
+    EXPECT_EQ(rasterizer->keptRenderCount(), 1u);
 }
 
 TEST_F(LabelTest, TextIsRasterisedAtTheFramePixelScale) {

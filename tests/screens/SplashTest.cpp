@@ -1,6 +1,9 @@
 #include "ScreenFixture.h"
 #include "app/Version.h"
 #include "audio/AudioManager.h"
+#include "engine/LabelRasterizer.h"
+#include "engine/TextPreloader.h"
+#include "ui/levelLayer.h"
 #include "ui/splashLayer.h"
 
 namespace {
@@ -164,6 +167,25 @@ TEST_F(SplashTest, DecodesTheSetsPicturesInTheDevicesLanguageAhead) {
         }
         EXPECT_EQ(cache->getTextureForKey(cache->keyFor(c.notShown)), nullptr);
         EXPECT_EQ(runningScreen(), "splashLayer");
+    }
+}
+
+// While the splash waits, the chapter screen's texts are rasterised, a few a frame: building that screen
+// then rasterises none, in either language.
+TEST_F(SplashTest, RasterisesTheChapterScreensTextsAhead) {
+    for (engine::LanguageType lang : {engine::LanguageType::ENGLISH, engine::LanguageType::CHINESE}) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        TearDown();
+        SetUp();
+        language.setCurrentLanguage(lang);
+        showSplash();
+        framesUntil([] { return engine::TextPreloader::getInstance()->isDone(); }, 170);
+        EXPECT_EQ(runningScreen(), "splashLayer");
+        engine::LabelRasterizer* rasterizer = engine::LabelRasterizer::getInstance();
+        EXPECT_EQ(rasterizer->keptRenderCount(), levelLayer::textsShown().size());
+        const std::size_t rasterised = rasterizer->rasterisedCount();
+        engine::RefPtr<engine::Scene> chapters = levelLayer::scene();
+        EXPECT_EQ(rasterizer->rasterisedCount(), rasterised);
     }
 }
 

@@ -4,7 +4,7 @@
 
 engine::Menu* textButtonMenu(const std::string& text, float size, const engine::Color3B& color,
                              std::function<void()> action) {
-    engine::Label* label = engine::Label::createWithTTF(text, "fonts/minijianhupo.ttf", size);
+    engine::Label* label = engine::Label::createWithTTF(text, TEXT_BUTTON_FONT, size);
     label->setColor(color);
     auto* item = engine::MenuItemLabel::create(label, [action](engine::Ref*) { action(); });
     return engine::Menu::createWithItem(item);

@@ -7,6 +7,8 @@
 #include "engine/MenuItemLabel.h"
 #include "engine/Types.h"
 
+constexpr const char* TEXT_BUTTON_FONT = "fonts/minijianhupo.ttf";
+
 // A button of words in the game's font, alone in a menu; the button is the menu's only child.
 engine::Menu* textButtonMenu(const std::string& text, float size, const engine::Color3B& color,
                              std::function<void()> action);
