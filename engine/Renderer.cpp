@@ -127,7 +127,8 @@ void Renderer::addQuad(Texture2D* texture, const BlendFunc& blend, const V3F_C4B
     toPixels(quad.tr, transform, corners[2]);
     toPixels(quad.br, transform, corners[3]);
     if (!quarterTurned) {
-        appendIndices(int(base), {0, 1, 2, 2, 1, 3});
+        static constexpr int kTwoTriangles[] = {0, 1, 2, 2, 1, 3};
+        appendIndices(int(base), kTwoTriangles);
         return;
     }
     SDL_Vertex& centre = corners[4];
@@ -136,13 +137,8 @@ void Renderer::addQuad(Texture2D* texture, const BlendFunc& blend, const V3F_C4B
                                  (corners[0].position.y + corners[3].position.y) / 2};
     centre.tex_coord = SDL_FPoint{(corners[0].tex_coord.x + corners[3].tex_coord.x) / 2,
                                   (corners[0].tex_coord.y + corners[3].tex_coord.y) / 2};
-    appendIndices(int(base), {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4});
-}
-
-void Renderer::appendIndices(int base, std::initializer_list<int> corners) {
-    int* out = indices_.append(corners.size());
-    for (int corner : corners) *out++ = base + corner;
-    batches_.back().indexCount += int(corners.size());
+    static constexpr int kFan[] = {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4};
+    appendIndices(int(base), kFan);
 }
 
 bool Renderer::splitForSoftware(const Batch& batch, int texW, int texH) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "engine/Types.h"
@@ -76,7 +75,13 @@ class Renderer {
         int indexCount;
     };
     void beginBatch(Texture2D* texture, const BlendFunc& blend);
-    void appendIndices(int base, std::initializer_list<int> corners);
+    // Inline with the corners known: every quad of a frame takes this.
+    template <std::size_t N>
+    void appendIndices(int base, const int (&corners)[N]) {
+        int* out = indices_.append(N);
+        for (std::size_t i = 0; i < N; ++i) out[i] = base + corners[i];
+        batches_.back().indexCount += int(N);
+    }
     // Splits the batch's large triangles into splitVertices_; false when none is large.
     bool splitForSoftware(const Batch& batch, int texW, int texH);
 
