@@ -58,8 +58,8 @@ void GameManager::preloadEffects() {
     for (const char* effect : PRELOADED_EFFECTS) AudioManager::preload(effect, AudioType::Effect);
 }
 
-void GameManager::copyMusicAhead() {
-    AudioManager::copyAhead({MENU_MUSIC, LEVEL_MUSIC});
+void GameManager::prepareMusicAhead() {
+    AudioManager::prepareMusicAhead({MENU_MUSIC, LEVEL_MUSIC});
 }
 
 void GameManager::resetToLaunchState() {

@@ -45,8 +45,8 @@ class GameManager : public GameManagerFields {
     engine::Size adjustWinSize() const { return engine::Size(320, 480); }
 
     void playBgAudio(bool menu);
-    // The music's copies in the writable directory made on a worker, ahead of playBgAudio.
-    void copyMusicAhead();
+    // The music copied into the writable directory and opened on a worker, ahead of playBgAudio.
+    void prepareMusicAhead();
     int GetStarsCount(int score) const;
     bool isCN() const;
     // "x.png" as x-cn.png on a Chinese-language device. A result stays valid for three further calls.

@@ -23,9 +23,10 @@ class AudioManager {
     static bool preload(const std::string& name, AudioType type);
     // Copies the packaged file `name` into the writable directory.
     static void copyFromPreset(const std::string& name);
-    // Makes the copies that loading these files needs on a worker, so that the frame that first plays
-    // one (a long piece of music) waits for no disk; loading waits for them.
-    static void copyAhead(const std::vector<std::string>& names);
+    // Makes the copies that playing these pieces of music needs and decodes their heads on a worker, so
+    // that the frame that first plays one waits for neither the disk nor the decoder; playing waits for
+    // the worker.
+    static void prepareMusicAhead(const std::vector<std::string>& names);
     // The entry's id, or -1.
     static int playEffect(const std::string& name);
 

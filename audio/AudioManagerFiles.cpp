@@ -1,6 +1,9 @@
+#include <map>
 #include <memory>
 
 #include "audio/AudioManager.h"
+#include "audio/StreamedPcm.h"
+#include "audio/StreamedSound.h"
 #include "engine/AtomicFile.h"
 #include "engine/BackgroundJob.h"
 #include "engine/FileUtils.h"
@@ -19,15 +22,34 @@ CopyPaths pathsFor(const std::string& copy, const std::string& name) {
     return {copy, engine::FileUtils::getInstance()->fullPathForFilename(name)};
 }
 
-// Copies being made ahead of their first use, one batch at a time. Made after the file utilities, so
-// that a batch still running at exit is waited for before those go.
-std::unique_ptr<engine::BackgroundJob>& copyingAhead() {
-    static std::unique_ptr<engine::BackgroundJob> job;
-    return job;
+// Music opened ahead, by the full path of its copy: the decoder and the head it decoded.
+using Streams = std::map<std::string, std::shared_ptr<StreamedPcm>>;
+
+// Music being prepared ahead of its first play, one batch at a time; what it opened is the main thread's
+// once the job is waited for. Made after the file utilities, so that a batch still running at exit is
+// waited for before those go.
+struct WorkAhead {
+    std::unique_ptr<engine::BackgroundJob> job;
+    std::shared_ptr<Streams> streams = std::make_shared<Streams>();
+};
+
+WorkAhead& workAhead() {
+    static WorkAhead work;
+    return work;
 }
 
-void waitForCopiesAhead() {
-    if (copyingAhead()) copyingAhead()->wait();
+void waitForWorkAhead() {
+    if (workAhead().job) workAhead().job->wait();
+}
+
+// The stream opened ahead from the copy at `path`, if any; it is taken, not shared.
+std::shared_ptr<StreamedPcm> takeStream(const std::string& path) {
+    Streams& streams = *workAhead().streams;
+    auto found = streams.find(path);
+    if (found == streams.end()) return nullptr;
+    std::shared_ptr<StreamedPcm> stream = std::move(found->second);
+    streams.erase(found);
+    return stream;
 }
 
 bool directoryIsThere(const std::string& copy) {
@@ -59,9 +81,12 @@ void copyPackagedFile(const CopyPaths& paths) {
     engine::writeFileAtomically(paths.copy, data);
 }
 
-void makeCopyCurrent(const CopyPaths& paths) {
+// True when it had to copy.
+bool makeCopyCurrent(const CopyPaths& paths) {
     engine::removeStaleTemporaries(paths.copy);
-    if (!copyIsCurrent(paths)) copyPackagedFile(paths);
+    if (copyIsCurrent(paths)) return false;
+    copyPackagedFile(paths);
+    return true;
 }
 
 }  // namespace
@@ -71,32 +96,43 @@ std::string AudioManager::writablePathFor(const std::string& name) {
 }
 
 void AudioManager::copyFromPreset(const std::string& name) {
-    waitForCopiesAhead();
+    waitForWorkAhead();
     std::string copy = writablePathFor(name);
     if (directoryIsThere(copy)) copyPackagedFile(pathsFor(copy, name));
 }
 
-void AudioManager::copyAhead(const std::vector<std::string>& names) {
-    // Loading copies nothing either without a device.
+void AudioManager::prepareMusicAhead(const std::vector<std::string>& names) {
+    // Without a device nothing is copied or played.
     if (!startIfNeeded()) return;
     std::vector<CopyPaths> batch;
     for (const std::string& name : names) {
         std::string copy = writablePathFor(name);
         if (directoryIsThere(copy)) batch.push_back(pathsFor(copy, name));
     }
-    waitForCopiesAhead();
-    copyingAhead() = std::make_unique<engine::BackgroundJob>([batch] {
-        for (const CopyPaths& paths : batch) makeCopyCurrent(paths);
+    waitForWorkAhead();
+    std::shared_ptr<Streams> streams = workAhead().streams;
+    workAhead().job = std::make_unique<engine::BackgroundJob>([batch, streams] {
+        for (const CopyPaths& paths : batch) {
+            makeCopyCurrent(paths);
+            if (std::shared_ptr<StreamedPcm> stream = StreamedPcm::open(paths.copy))
+                (*streams)[paths.copy] = stream;
+        }
     });
 }
 
 std::unique_ptr<Sound> AudioManager::loadSound(const std::string& name, AudioType type) {
     std::string path = writablePathFor(name);
-    waitForCopiesAhead();
-    if (directoryIsThere(path)) makeCopyCurrent(pathsFor(path, name));
+    waitForWorkAhead();
+    bool copied = directoryIsThere(path) && makeCopyCurrent(pathsFor(path, name));
+    // A stream opened ahead read the copy that was there then.
+    std::shared_ptr<StreamedPcm> ahead = takeStream(path);
     // Music is long: decoding it whole would hold up the frame that starts it.
-    std::unique_ptr<Sound> sound =
-        type == AudioType::Bgm ? Sound::streamFromFile(path) : Sound::fromFile(path);
+    std::unique_ptr<Sound> sound;
+    if (type == AudioType::Effect) {
+        sound = Sound::fromFile(path);
+    } else {
+        sound = ahead && !copied ? StreamedSound::on(std::move(ahead)) : Sound::streamFromFile(path);
+    }
     if (!sound) engine::logError("AudioManager Failed to load sound");
     return sound;
 }

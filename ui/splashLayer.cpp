@@ -94,11 +94,11 @@ bool splashLayer::init() {
     setName("splashLayer");
     tapped = false;
     addPictures();
-    // The splash stays at least 3 s: time to decode the other screens' images, copy their music and
+    // The splash stays at least 3 s: time to decode the other screens' images, prepare their music and
     // rasterise the chapter screen's texts.
     engine::ImagePreloader::getInstance()->preload(screenImages());
     engine::TextPreloader::getInstance()->preload(levelLayer::textsShown());
-    GameManager::sharedGameManager()->copyMusicAhead();
+    GameManager::sharedGameManager()->prepareMusicAhead();
     applySoundSwitch();
     addPrivacyLinkAndVersion();
     schedule([this](float dt) { clockIt(dt); }, ASK_HOST_SECONDS, ASK_HOST_KEY);

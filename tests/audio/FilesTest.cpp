@@ -88,13 +88,31 @@ TEST_F(AudioTest, CopiesMadeAheadAreWholeWhenTheMusicStarts) {
     writeTone(packageFile("audio/long.wav"), 20.0);
     const std::string menu = dir().read("package/ipad/audio/menu.wav");
     dir().write("data/audio/menu.wav", menu.substr(0, 3000));
-    AudioManager::copyAhead({"audio/long.wav", "audio/menu.wav", "audio/missing.wav"});
+    AudioManager::prepareMusicAhead({"audio/long.wav", "audio/menu.wav", "audio/missing.wav"});
     EXPECT_GE(AudioManager::playBgm("audio/long.wav"), 0);
     EXPECT_EQ(dir().read("data/audio/long.wav"), dir().read("package/ipad/audio/long.wav"));
     EXPECT_EQ(dir().read("data/audio/menu.wav"), menu);
     EXPECT_FALSE(std::filesystem::exists(writableFile("audio/missing.wav")));
     EXPECT_EQ(temporariesIn(writableFile("audio")), std::vector<std::string>());
     EXPECT_GT(peakOfNext(1024), 0.1f);
+}
+
+// Music opened ahead plays as music opened when it starts: the same mix, sample for sample.
+TEST_F(AudioTest, MusicPreparedAheadSoundsAsMusicLoadedAtOnce) {
+    writeTone(packageFile("audio/long.wav"), 5.0);
+    auto mixOf = [&](bool ahead) {
+        TearDown();
+        SetUp();
+        writeTone(packageFile("audio/long.wav"), 5.0);
+        if (ahead) AudioManager::prepareMusicAhead({"audio/long.wav"});
+        EXPECT_GE(AudioManager::playBgm("audio/long.wav"), 0);
+        std::vector<float> samples;
+        EXPECT_TRUE(AudioManager::renderMix(3 * 44100, &samples));
+        return samples;
+    };
+    const std::vector<float> atOnce = mixOf(false);
+    EXPECT_EQ(mixOf(true), atOnce);
+    EXPECT_GT(*std::max_element(atOnce.begin(), atOnce.end()), 0.1f);
 }
 
 TEST_F(AudioTest, UnmakeableDirectoryIsLogged) {
