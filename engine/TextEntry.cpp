@@ -5,6 +5,11 @@
 #include <optional>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+// web/library_swingberry.js: the page's hidden text input, focused so that a phone shows its keyboard.
+extern "C" void swingberry_keyboard(int shown);
+#endif
+
 namespace engine {
 
 namespace {
@@ -17,6 +22,9 @@ std::optional<TextEntry::Field>& openField() {
 // Headless runs have no keyboard to show.
 void showKeyboard(bool show) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+#ifdef __EMSCRIPTEN__
+    swingberry_keyboard(show ? 1 : 0);
+#endif
     if (show) {
         SDL_StartTextInput();
     } else {

@@ -29,7 +29,7 @@ function(swingberry_web_page target)
   set(web_dir "${CMAKE_SOURCE_DIR}/web")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
-    -sEXPORTED_FUNCTIONS=_main,_swingberry_motion,_swingberry_back
+    -sEXPORTED_FUNCTIONS=_main,_swingberry_motion,_swingberry_back,_swingberry_text
     -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
     -lidbfs.js --js-library "${web_dir}/library_swingberry.js")
   set_target_properties(${target} PROPERTIES SUFFIX ".js"

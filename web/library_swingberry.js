@@ -31,6 +31,55 @@ mergeInto(LibraryManager.library, {
     return text ? allocateUTF8(text) : 0;
   },
 
+  // A text field of the game open: the page's hidden text input takes the focus, so that a phone shows its
+  // keyboard. A desktop's keys still reach SDL on the window, which types and erases with them and cancels
+  // their default, so none of them changes the input. What changes it comes from a phone's keyboard
+  // without such keys (key code 229, composed words): handed to the game as text, and the input emptied,
+  // so that Backspace finds it empty and is sent as a key again.
+  $swingberryKeyboard: { input: null, shown: false },
+  $swingberryKeyboardInput__deps: ['$swingberryKeyboard', 'free'],
+  $swingberryKeyboardInput: function () {
+    var keyboard = swingberryKeyboard;
+    if (keyboard.input) return keyboard.input;
+    var input = keyboard.input = document.createElement('input');
+    input.type = 'text';
+    input.id = 'swingberry-keyboard';
+    ['autocomplete', 'autocorrect', 'autocapitalize'].forEach(function (name) { input.setAttribute(name, 'off'); });
+    input.spellcheck = false;
+    input.setAttribute('aria-hidden', 'true');
+    // In view and fixed, so that focusing it scrolls nothing; 16px, below which iOS zooms in on a focus.
+    input.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;margin:0;padding:0;border:0;' +
+      'opacity:0;font-size:16px;pointer-events:none;caret-color:transparent';
+    function handOver() {
+      var text = input.value;
+      input.value = '';
+      if (!text) return;
+      var pointer = allocateUTF8(text);
+      Module._swingberry_text(pointer);
+      _free(pointer);
+    }
+    // A word being composed is handed over once it is done.
+    input.addEventListener('input', function (event) {
+      if (!event.isComposing) handOver();
+    });
+    input.addEventListener('compositionend', handOver);
+    // The field opens on a frame after the tap, outside its handler, where iOS shows no keyboard for a
+    // focus: the next touch focuses the input again from inside its own.
+    document.addEventListener('touchend', function () {
+      if (keyboard.shown && document.activeElement !== input) input.focus({ preventScroll: true });
+    }, true);
+    document.body.appendChild(input);
+    return input;
+  },
+  swingberry_keyboard__deps: ['$swingberryKeyboard', '$swingberryKeyboardInput'],
+  swingberry_keyboard: function (shown) {
+    var input = swingberryKeyboardInput();
+    swingberryKeyboard.shown = !!shown;
+    input.value = '';
+    if (shown) input.focus({ preventScroll: true });
+    else input.blur();
+  },
+
   // fsync of a file in an IndexedDB directory writes that directory to the database (once for the
   // fsyncs of one task, again if more came while it was writing), so a saved progress file lasts.
   $swingberryPersist: { writing: false, again: false, queued: false, requested: 0 },

@@ -1,9 +1,11 @@
 // What the page (web/page.js) hands the game: device motion as the accelerometer events a phone's SDL
-// sends, and the browser's back button as the back key.
+// sends, the browser's back button as the back key, and what a phone's keyboard typed as text input.
 #include <SDL.h>
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -34,5 +36,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void swingberry_back() {
         event.key.keysym.sym = SDLK_AC_BACK;
         event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
         SDL_PushEvent(&event);
+    }
+}
+
+// UTF-8 typed into the page's hidden text input (web/library_swingberry.js), as text input events; each
+// holds at most 31 bytes, so longer text is cut between characters.
+extern "C" EMSCRIPTEN_KEEPALIVE void swingberry_text(const char* text) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        SDL_Event event = {};
+        size_t size = std::min(rest.size(), sizeof(event.text.text) - 1);
+        while (size > 1 && size < rest.size() && (rest[size] & 0xC0) == 0x80) --size;
+        event.type = SDL_TEXTINPUT;
+        event.text.timestamp = SDL_GetTicks();
+        std::memcpy(event.text.text, rest.data(), size);
+        SDL_PushEvent(&event);
+        rest.remove_prefix(size);
     }
 }
