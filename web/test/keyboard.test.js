@@ -33,7 +33,8 @@ test('the editor\'s Name field types from keys and from a phone\'s keyboard, onc
   await game.page.keyboard.type('cas');
   await game.cdp.send('Input.imeSetComposition', { text: 't', selectionStart: 1, selectionEnd: 1 });
   await game.cdp.send('Input.insertText', { text: 't' });
-  await game.cdp.send('Input.insertText', { text: 'lx' });
+  // More than a text event holds (31 bytes), cut between characters; a name leaves the accents out.
+  await game.cdp.send('Input.insertText', { text: `${'é'.repeat(16)}lx` });
   await game.page.keyboard.press('Backspace');
   await game.page.keyboard.type('e');
   await game.waitFrames(3);
