@@ -4,7 +4,6 @@
 #include "scene/BodyBuilder.h"
 #include "scene/HeroLook.h"
 #include "scene/ObjectKind.h"
-#include "scene/WorldSettler.h"
 
 namespace demo {
 namespace {
@@ -18,7 +17,8 @@ std::unique_ptr<b2World> createWorld(bool allowSleeping) {
     return world;
 }
 
-int advance(b2World& world, double& accumulator, float dt) {
+int advance(b2World& world, WorldSettler* settler, double& accumulator, float dt) {
+    if (settler) settler->finish();
     accumulator += dt;
     if (accumulator > MOST_STEPS_PER_FRAME * STEP_SECONDS) accumulator = STEP_SECONDS;
     int steps = 0;
@@ -30,8 +30,10 @@ int advance(b2World& world, double& accumulator, float dt) {
     return steps;
 }
 
-void settle(b2World& world) {
+std::unique_ptr<WorldSettler> settle(b2World& world, Settling settling) {
+    if (settling == Settling::DuringFade) return std::make_unique<WorldSettler>(world);
     settling::settleAtOnce(world);
+    return nullptr;
 }
 
 void placeOnBody(engine::Node* node, const b2Body& body) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Types.h"
+#include "scene/WorldSettler.h"
 
 namespace engine {
 class Node;
@@ -24,11 +25,14 @@ constexpr int POSITION_ITERATIONS = 2;
 
 // The game's gravity pointing down, continuous collision on.
 std::unique_ptr<b2World> createWorld(bool allowSleeping);
-// Adds the frame's time to `accumulator` and takes the steps it owes; a frame longer than five steps
-// owes one step only, so a stall never makes the demo race to catch up. Returns the steps taken.
-int advance(b2World& world, double& accumulator, float dt);
-// The demo at rest before its screen opens.
-void settle(b2World& world);
+// The demo at rest before its screen opens: at once, or through a fade on a worker while the fade runs.
+// The settler returned then owns the world until advance finishes it; nothing else may touch the world
+// before, and the settler must go before the world.
+std::unique_ptr<WorldSettler> settle(b2World& world, Settling settling);
+// Finishes the settler if there is one, adds the frame's time to `accumulator` and takes the steps it
+// owes; a frame longer than five steps owes one step only, so a stall never makes the demo race to catch
+// up. Returns the steps taken.
+int advance(b2World& world, WorldSettler* settler, double& accumulator, float dt);
 // The node at the body's position, turned as the body is.
 void placeOnBody(engine::Node* node, const b2Body& body);
 

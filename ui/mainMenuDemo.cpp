@@ -78,8 +78,7 @@ void mainMenuLayer::createRope(engine::Vec2 anchorPosition, Box2DSprite* anchor,
 
 void mainMenuLayer::update(float dt) {
     if (!world) return;
-    if (settler) settler->finish();
-    demo::advance(*world, stepAccumulator(), dt);
+    demo::advance(*world, settler.get(), stepAccumulator(), dt);
     forEachBodySprite(*world, [](const b2Body& body, Box2DSprite& sprite) {
         demo::placeOnBody(&sprite, body);
         if (sprite.kind() != Kind::HERO) return;

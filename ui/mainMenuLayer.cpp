@@ -18,6 +18,7 @@
 #include "ui/SceneChange.h"
 #include "ui/ScreenBackground.h"
 #include "ui/ScreenListeners.h"
+#include "ui/ScreenScene.h"
 #include "ui/ZoomButton.h"
 
 namespace {
@@ -42,9 +43,7 @@ bool versionIsOneOf(std::initializer_list<int> types) {
 
 engine::Scene* mainMenuLayer::scene(Settling settling) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    engine::Scene* scene = engine::Scene::create();
-    if (mainMenuLayer* layer = create(settling)) scene->addChild(layer);
-    return scene;
+    return sceneWithScreen<mainMenuLayer>(settling);
 }
 
 mainMenuLayer* mainMenuLayer::create(Settling settling) {
@@ -84,18 +83,9 @@ bool mainMenuLayer::init() {
     schedule([this](float dt) { clockIt(dt); }, CLOCK_INTERVAL, CLOCK_KEY);
     keyListener = addScreenKeyListener(this, LISTENER_PRIORITY);
     GameManager::sharedGameManager()->geneADWrapper(BANNER);
-    settleDemo();
+    // Nothing after the settling touches the world until the first frame update finishes it.
+    if (world) settler = demo::settle(*world, settling_);
     return true;
-}
-
-// Nothing after the settling touches the world until the first frame update finishes it.
-void mainMenuLayer::settleDemo() {
-    if (!world) return;
-    if (settling_ == Settling::DuringFade) {
-        settler = std::make_unique<WorldSettler>(*world);
-    } else {
-        demo::settle(*world);
-    }
 }
 
 engine::Vec2 mainMenuLayer::titlePosition() const {

@@ -86,7 +86,6 @@ class mainMenuLayer : public engine::Layer {
 
   private:
     using Action = void (mainMenuLayer::*)(engine::Ref*);
-    void settleDemo();
     ZoomButton* makeButton(const char* normal, const char* pressed, Action action);
     void showMusicToggle();
     void buildDemo();

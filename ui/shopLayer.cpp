@@ -41,11 +41,19 @@ int wornDress() {
 
 }  // namespace
 
-engine::Scene* shopLayer::scene() {
-    return sceneWithScreen<shopLayer>();
+engine::Scene* shopLayer::scene(Settling settling) {
+    return sceneWithScreen<shopLayer>(settling);
+}
+
+shopLayer* shopLayer::create(Settling settling) {
+    return engine::createWith<shopLayer>([settling](shopLayer* layer) {
+        layer->settling_ = settling;
+        return layer->init();
+    });
 }
 
 shopLayer::~shopLayer() {
+    settler.reset();
     world.reset();
 }
 
@@ -71,7 +79,8 @@ bool shopLayer::init() {
     schedule([this](float dt) { clockIt(dt); }, CLOCK_INTERVAL, CLOCK_KEY);
     keyListener = addScreenKeyListener(this, LISTENER_PRIORITY);
     offerVideos();
-    demo::settle(*world);
+    // Nothing after the settling touches the world until the first frame update finishes it.
+    settler = demo::settle(*world, settling_);
     return true;
 }
 

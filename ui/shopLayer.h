@@ -10,6 +10,7 @@
 #include "engine/ListenerRegistration.h"
 #include "engine/ParallaxNode.h"
 #include "engine/Sprite.h"
+#include "scene/WorldSettler.h"
 
 namespace engine {
 class Scene;
@@ -27,8 +28,10 @@ class shopLayer : public engine::Layer {
     static constexpr int DRESS_COUNT = 4;
     static constexpr int ROPE_SEGMENTS = 30;
 
-    static engine::Scene* scene();
+    // Through a fade the rope demo can settle on a worker while the fade runs.
+    static engine::Scene* scene(Settling settling = Settling::AtOnce);
     ENGINE_CREATE_FUNC(shopLayer)
+    static shopLayer* create(Settling settling);
     ~shopLayer() override;
     void update(float dt) override;
     bool init() override;
@@ -62,6 +65,8 @@ class shopLayer : public engine::Layer {
     engine::ParallaxNode* pageNode = nullptr;
     int ropeIndex = 0;
     std::unique_ptr<b2World> world;
+    // The demo's settling steps until the first frame update; gone before the world.
+    std::unique_ptr<WorldSettler> settler;
     Box2DSprite* ropeAnchorA = nullptr;
     Box2DSprite* ropeAnchorB = nullptr;
     Box2DSprite* ropeEnd = nullptr;
@@ -91,4 +96,6 @@ class shopLayer : public engine::Layer {
     void grantRope();
     void grantDress();
     void refreshRopeMarker();
+
+    Settling settling_ = Settling::AtOnce;
 };

@@ -68,7 +68,7 @@ void shopLayer::clockIt(float) {
 
 void shopLayer::update(float dt) {
     if (!world) return;
-    demo::advance(*world, stepAccumulator(), dt);
+    demo::advance(*world, settler.get(), stepAccumulator(), dt);
     forEachBodySprite(*world, [this](const b2Body& body, Box2DSprite& sprite) {
         engine::Node* shown = sprite.kind() == Kind::ROPE_SEGMENT ? sprite.getPlankCopy(ropeIndex) : &sprite;
         if (shown) demo::placeOnBody(shown, body);

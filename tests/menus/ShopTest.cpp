@@ -1,3 +1,5 @@
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -5,6 +7,7 @@
 #include "app/SceneRegistry.h"
 #include "engine/TextureCache.h"
 #include "scene/Box2DSprite.h"
+#include "ui/SceneChange.h"
 #include "ui/ZoomButton.h"
 #include "ui/mainMenuLayer.h"
 #include "ui/shopLayer.h"
@@ -50,6 +53,43 @@ class ShopTest : public MenuScreenTest {
     }
 
     int now_ = 0;
+};
+
+// Every body of the shop's world: position, velocity, angle and spin.
+using Swing = std::vector<std::array<float, 6>>;
+
+class ShopDemoTest : public ShopTest {
+  protected:
+    // The shop the factory makes, faded in from a plain scene, after that many frames; `settling` is how
+    // its rope is expected to settle.
+    Swing swingAfter(const app::SceneFactory& factory, Settling settling, int count) {
+        TearDown();
+        SetUp();
+        director()->runWithScene(engine::Scene::create());
+        frames(1);
+        shopLayer::stepAccumulator() = 0;
+        engine::Scene* scene = factory ? factory() : nullptr;
+        if (!scene || scene->getChildren().empty()) return {};
+        auto* shop = dynamic_cast<shopLayer*>(scene->getChildren().front());
+        if (!shop || !fadeToScene(scene)) return {};
+        EXPECT_EQ(shop->settler != nullptr, settling == Settling::DuringFade);
+        if (shop->settler) {
+            EXPECT_TRUE(shop->settler->ranOnWorker());
+        }
+        frames(count);
+        // Until finished the world is the worker's.
+        if (shop->settler && !shop->settler->isFinished()) {
+            ADD_FAILURE() << "still settling";
+            return {};
+        }
+        Swing swing;
+        for (const b2Body* body = shop->world->GetBodyList(); body; body = body->GetNext()) {
+            const b2Vec2& p = body->GetPosition();
+            const b2Vec2& v = body->GetLinearVelocity();
+            swing.push_back({p.x, p.y, v.x, v.y, body->GetAngle(), body->GetAngularVelocity()});
+        }
+        return swing;
+    }
 };
 
 TEST_F(ShopTest, PagingStaysWithinTheEightSkins) {
@@ -121,6 +161,19 @@ TEST_F(ShopTest, ASkinChangeKicksTheRopeAtMostOnceInTwoSeconds) {
         EXPECT_EQ(kicked(step.page), step.kick);
         EXPECT_EQ(shop->ropeIndex, step.skin);
         frames(6);
+    }
+}
+
+// Faded in, the shop settles its rope on a worker while the fade runs: the same swing as settled at once.
+TEST_F(ShopDemoTest, AFadedInShopSettlesOnAWorkerToTheSameSwing) {
+    const app::SceneFactory atOnce = [] { return shopLayer::scene(); };
+    const app::SceneFactory faded = [] { return shopLayer::scene(Settling::DuringFade); };
+    // The fade's first frame starts it, the next one updates the shop for the first time.
+    for (int count : {2, 40}) {
+        SCOPED_TRACE(count);
+        const Swing settled = swingAfter(atOnce, Settling::AtOnce, count);
+        EXPECT_FALSE(settled.empty());
+        EXPECT_EQ(swingAfter(faded, Settling::DuringFade, count), settled);
     }
 }
 
