@@ -132,6 +132,15 @@ InputScriptResult parseInputScript(const std::string& text, const std::string& f
     return result;
 }
 
+long declaredPassFrame(const std::string& text) {
+    const size_t at = text.find(PASS_MARK);
+    if (at == std::string::npos) return -1;
+    const size_t start = at + PASS_MARK.size();
+    long frame = -1;
+    const std::string number = text.substr(start, text.find('\n', start) - start);
+    return engine::parseInteger(number, 0, MAX_SCRIPT_BYTES, &frame) ? frame : -1;
+}
+
 InputScriptResult loadInputScript(const std::string& path) {
     std::string text;
     std::string problem;

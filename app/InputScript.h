@@ -26,6 +26,11 @@ struct InputScriptResult {
 };
 
 InputScriptResult parseInputScript(const std::string& text, const std::string& fileName);
+
+// The comment a found solution ends with: "# passes at frame N".
+const std::string PASS_MARK = "# passes at frame ";
+// The N of the script's PASS_MARK line, or -1 when it has none.
+long declaredPassFrame(const std::string& text);
 InputScriptResult loadInputScript(const std::string& path);
 
 }  // namespace app

@@ -222,10 +222,8 @@ void loadSolutions(const std::string& resourceRoot) {
         app::InputScriptResult script = app::parseInputScript(text, path);
         if (!script.ok || script.events.empty()) continue;
         Solution& solution = solutions()[level];
-        const std::string mark = "# passes at frame ";
-        const size_t at = text.find(mark);
-        solution.frames =
-            at != std::string::npos ? std::stol(text.substr(at + mark.size())) : script.events.back().frame;
+        const long declared = app::declaredPassFrame(text);
+        solution.frames = declared >= 0 ? declared : script.events.back().frame;
         solution.events = std::move(script.events);
     }
 }

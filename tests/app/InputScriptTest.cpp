@@ -92,4 +92,19 @@ TEST(InputScript, LoadsFromFile) {
               dir.file("none.txt") + ": can not read the input script (No such file or directory)");
 }
 
+// A found solution names the frame it passes at in its last comment; anything else names none.
+TEST(InputScript, DeclaredPassFrame) {
+    const struct {
+        const char* text;
+        long frame;
+    } cases[] = {
+        {"0 down 0 1 1\n# passes at frame 105\n", 105},
+        {"# passes at frame 7", 7},
+        {"0 down 0 1 1\n", -1},
+        {"# passes at frame soon\n", -1},
+        {"# passes at frame 12 or so\n", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::declaredPassFrame(c.text), c.frame) << c.text;
+}
+
 }  // namespace

@@ -44,9 +44,8 @@ std::string readFile(const std::string& path) {
 
 // The frame a solution says it passes at ("# passes at frame N"), else its last input and a margin.
 long framesFor(const std::string& script, const std::vector<app::InputEvent>& events) {
-    const std::string mark = "# passes at frame ";
-    size_t at = script.find(mark);
-    if (at != std::string::npos) return std::stol(script.substr(at + mark.size())) + PASS_MARGIN;
+    const long declared = app::declaredPassFrame(script);
+    if (declared >= 0) return declared + PASS_MARGIN;
     return (events.empty() ? 0 : events.back().frame) + UNTIMED_MARGIN;
 }
 

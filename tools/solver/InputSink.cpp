@@ -114,7 +114,7 @@ std::string formatScript(const std::vector<app::InputEvent>& events,
             out += "# " + notes[nextNote++].second + "\n";
         if (i < events.size()) out += line(events[i]);
     }
-    if (passFrame >= 0) out += "# passes at frame " + std::to_string(passFrame) + "\n";
+    if (passFrame >= 0) out += app::PASS_MARK + std::to_string(passFrame) + "\n";
     return out;
 }
 
