@@ -24,9 +24,13 @@ void ImagePreloader::setUseWorker(bool useWorker) {
     useWorker_ = useWorker && BackgroundJob::threadsAvailable();
 }
 
+bool ImagePreloader::acceptsPreloads() const {
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    return (view && !view->isHeadless()) || preloadWhenHeadless_;
+}
+
 void ImagePreloader::preload(const std::vector<std::string>& files) {
-    GLView* view = Director::getInstance()->getOpenGLView();
-    if ((!view || view->isHeadless()) && !preloadWhenHeadless_) return;
+    if (!acceptsPreloads()) return;
     TextureCache* cache = TextureCache::getInstance();
     std::vector<std::string> paths;
     for (const std::string& file : files) {

@@ -35,6 +35,8 @@ class ImagePreloader {
     // Queues image files (names through the search path, as addImage takes them). A missing file is logged
     // and skipped, and so is one that is cached or queued already.
     void preload(const std::vector<std::string>& files);
+    // Whether preload() queues anything now: with a window, or headless when told to.
+    bool acceptsPreloads() const;
     // Once a frame on the main thread: adopts the decoded images; with a renderer, then makes textures for
     // the adopted ones, a band of rows at a time, for up to the upload budget (at least one band).
     void update(SDL_Renderer* renderer);

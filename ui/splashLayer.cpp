@@ -96,7 +96,9 @@ bool splashLayer::init() {
     addPictures();
     // The splash stays at least 3 s: time to decode the other screens' images, prepare their music and
     // rasterise the chapter screen's texts.
-    engine::ImagePreloader::getInstance()->preload(screenImages());
+    // Listing the package is only worth it where the images are decoded ahead.
+    engine::ImagePreloader* images = engine::ImagePreloader::getInstance();
+    if (images->acceptsPreloads()) images->preload(screenImages());
     engine::TextPreloader::getInstance()->preload(levelLayer::textsShown());
     GameManager::sharedGameManager()->prepareMusicAhead();
     applySoundSwitch();

@@ -260,11 +260,14 @@ TEST_P(ImagePreloaderTest, ATallImageGoesUpInBandsAndADrawCompletesIt) {
 TEST_P(ImagePreloaderTest, AHeadlessRunDecodesNothingAheadUnlessAsked) {
     writeImage("a.png", 8, 8, kRed);
     preloader()->setPreloadWhenHeadless(false);
+    EXPECT_FALSE(preloader()->acceptsPreloads());
     preloader()->preload({"a.png"});
     preloader()->waitUntilDecoded();
     director()->stepFrames(3);
     EXPECT_TRUE(preloader()->isDone());
     EXPECT_EQ(cache()->getTextureCount(), 0u);
+    preloader()->setPreloadWhenHeadless(true);
+    EXPECT_TRUE(preloader()->acceptsPreloads());
 }
 
 INSTANTIATE_TEST_SUITE_P(Decoding, ImagePreloaderTest,
