@@ -27,9 +27,9 @@ class ZoomButton : public engine::MenuItemImage {
     // One image with a white caption in its middle.
     static ZoomButton* initFromNormalImage3(const char* image, const char* caption, int fontSize,
                                             const engine::MenuCallback& callback);
-    // One image with a number and `stars` of three small stars lit; the caption is not shown.
     // The caption initFromNormalImage5 shows for `number`.
     static engine::LabelText numberCaption(int number);
+    // One image with a number and `stars` of three small stars lit; the caption is not shown.
     static ZoomButton* initFromNormalImage5(const char* image, int number, int stars, const char* caption,
                                             const engine::MenuCallback& callback);
 
