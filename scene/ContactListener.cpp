@@ -3,12 +3,8 @@
 #include <algorithm>
 
 void ContactListener::BeginContact(b2Contact* contact) {
-    add(contact->GetFixtureA(), contact->GetFixtureB());
-}
-
-void ContactListener::add(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     if (pairCount >= MAX_PAIRS) return;
-    pairs[pairCount] = {fixtureA, fixtureB};
+    pairs[pairCount] = {contact->GetFixtureA(), contact->GetFixtureB()};
     ++pairCount;
 }
 

@@ -16,7 +16,6 @@ class ContactListener : public b2ContactListener {
 
     // Full: the contact is dropped.
     void BeginContact(b2Contact* contact) override;
-    void add(b2Fixture* fixtureA, b2Fixture* fixtureB);
     void EndContact(b2Contact*) override {}
     void PreSolve(b2Contact*, const b2Manifold*) override {}
     void PostSolve(b2Contact*, const b2ContactImpulse*) override {}

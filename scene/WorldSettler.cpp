@@ -2,9 +2,6 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <vector>
-
-#include "scene/ContactListener.h"
 
 namespace {
 constexpr float PRESETTLE_STEP = 1.0f / 60.0f;
@@ -53,30 +50,8 @@ void settling::settleAtOnce(b2World& world) {
         step(world, PRESETTLE_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
 }
 
-// The fixture pairs of the contacts that begin on the worker, kept for the game's listener.
-class WorldSettler::Recorder : public b2ContactListener {
-  public:
-    void BeginContact(b2Contact* contact) override {
-        if (pairs.size() < ContactListener::MAX_PAIRS)
-            pairs.push_back({contact->GetFixtureA(), contact->GetFixtureB()});
-    }
-
-    std::vector<ContactListener::Pair> pairs;
-};
-
-WorldSettler::WorldSettler(b2World& world, ContactListener& listener)
-    : world_(world), listener_(&listener), recorder_(std::make_unique<Recorder>()) {
-    start();
-}
-
-WorldSettler::WorldSettler(b2World& world) : world_(world) {
-    start();
-}
-
-void WorldSettler::start() {
-    if (recorder_) world_.SetContactListener(recorder_.get());
-    job_ = std::make_unique<engine::BackgroundJob>([this] { takeSettlingSteps(world_); });
-}
+WorldSettler::WorldSettler(b2World& world)
+    : world_(world), job_(std::make_unique<engine::BackgroundJob>([this] { takeSettlingSteps(world_); })) {}
 
 WorldSettler::~WorldSettler() {
     finish();
@@ -86,12 +61,6 @@ void WorldSettler::finish() {
     if (finished_) return;
     finished_ = true;
     job_->wait();
-    if (listener_) {
-        world_.SetContactListener(listener_);
-        for (const ContactListener::Pair& pair : recorder_->pairs)
-            listener_->add(pair.fixtureA, pair.fixtureB);
-        recorder_.reset();
-    }
 }
 
 bool WorldSettler::ranOnWorker() const {

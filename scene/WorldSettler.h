@@ -6,8 +6,6 @@
 
 #include "engine/BackgroundJob.h"
 
-class ContactListener;
-
 // Whether a new scene's world settles at once or while the fade into the scene runs.
 enum class Settling { AtOnce, DuringFade };
 
@@ -24,32 +22,23 @@ void settleAtOnce(b2World& world);
 }  // namespace settling
 
 // The same steps on a worker, while a fade gives the scene time before its first frame. Until finish() the
-// world belongs to the worker; its contacts go to a plain recorder there, never to the game's listener.
+// world belongs to the worker, and so does its contact listener, which only collects plain pairs there.
 // Other worlds step meanwhile, taking turns with it (settling::step).
 class WorldSettler {
   public:
-    WorldSettler(b2World& world, ContactListener& listener);
-    // A world that hands its contacts to no one (a menu's demo).
     explicit WorldSettler(b2World& world);
     ~WorldSettler();
     WorldSettler(const WorldSettler&) = delete;
     WorldSettler& operator=(const WorldSettler&) = delete;
 
-    // Waits for the steps, gives the world its listener back (if it has one) and hands that the recorded
-    // contacts, in the order they began. Main thread only; once is enough, later calls do nothing.
+    // Waits for the steps. Main thread only; once is enough, later calls do nothing.
     void finish();
     bool isFinished() const { return finished_; }
     // True when the steps ran on a thread other than the main one.
     bool ranOnWorker() const;
 
   private:
-    class Recorder;
-
-    void start();
-
     b2World& world_;
-    ContactListener* listener_ = nullptr;
-    std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<engine::BackgroundJob> job_;
     bool finished_ = false;
 };

@@ -74,7 +74,7 @@ bool mainSceneLayer::initEx(Settling settling) {
     createRoleAnimatons();
     createLevel();
     // Nothing below touches the world: a worker can start on it now.
-    if (settling == Settling::DuringFade) settler = std::make_unique<WorldSettler>(*world, *contactListener);
+    if (settling == Settling::DuringFade) settler = std::make_unique<WorldSettler>(*world);
     if (!GameManager::sharedGameManager()->debugMode) createBackground();
     scheduleUpdate();
     schedule([this](float dt) { clockIt(dt); }, FACE_INTERVAL, "clockIt");
