@@ -11,8 +11,14 @@ GlyphCache* GlyphCache::getInstance() {
 
 GlyphCache::Glyphs* GlyphCache::glyphs(const std::string& fontPath, int pixelSize, float pixelsPerUnit) {
     std::unique_ptr<Glyphs>& found = fonts_[Key(fontPath, pixelSize, pixelsPerUnit)];
-    if (!found) found = std::make_unique<Glyphs>(fontPath, pixelSize, pixelsPerUnit, &made_);
+    if (!found) found = std::make_unique<Glyphs>(fontPath, pixelSize, pixelsPerUnit);
     return found.get();
+}
+
+size_t GlyphCache::size() const {
+    size_t made = 0;
+    for (const auto& font : fonts_) made += font.second->size();
+    return made;
 }
 
 const RefPtr<Texture2D>& GlyphCache::Glyphs::glyph(uint32_t codePoint) {
@@ -21,7 +27,6 @@ const RefPtr<Texture2D>& GlyphCache::Glyphs::glyph(uint32_t codePoint) {
     SurfacePtr surface = LabelRasterizer::getInstance()->renderGlyph(fontPath_, pixelSize_, codePoint);
     RefPtr<Texture2D> texture =
         surface ? Texture2D::createWithSurface(surface.release(), pixelsPerUnit_) : nullptr;
-    ++*made_;
     return glyphs_.emplace(codePoint, texture).first->second;
 }
 

@@ -20,21 +20,17 @@ class GlyphCache {
     // The glyphs of one font at one pixel size, with `pixelsPerUnit` pixels per design unit.
     class Glyphs {
       public:
-        // `made` counts the glyphs rasterised.
-        Glyphs(std::string fontPath, int pixelSize, float pixelsPerUnit, size_t* made)
-            : fontPath_(std::move(fontPath)),
-              pixelSize_(pixelSize),
-              pixelsPerUnit_(pixelsPerUnit),
-              made_(made) {}
+        Glyphs(std::string fontPath, int pixelSize, float pixelsPerUnit)
+            : fontPath_(std::move(fontPath)), pixelSize_(pixelSize), pixelsPerUnit_(pixelsPerUnit) {}
         // The glyph as a line of its own draws it, rasterised on first use; null for a glyph without
         // pixels (a space).
         const RefPtr<Texture2D>& glyph(uint32_t codePoint);
+        size_t size() const { return glyphs_.size(); }
 
       private:
         std::string fontPath_;
         int pixelSize_;
         float pixelsPerUnit_;
-        size_t* made_;  // the cache's count
         std::unordered_map<uint32_t, RefPtr<Texture2D>> glyphs_;
     };
 
@@ -43,16 +39,12 @@ class GlyphCache {
     // Kept until clear().
     Glyphs* glyphs(const std::string& fontPath, int pixelSize, float pixelsPerUnit);
     // How many glyphs have been rasterised and kept.
-    size_t size() const { return made_; }
-    void clear() {
-        fonts_.clear();
-        made_ = 0;
-    }
+    size_t size() const;
+    void clear() { fonts_.clear(); }
 
   private:
     using Key = std::tuple<std::string, int, float>;
     std::map<Key, std::unique_ptr<Glyphs>> fonts_;
-    size_t made_ = 0;
 };
 
 // The code points of UTF-8 text; a malformed byte stands for itself.
