@@ -42,6 +42,14 @@ bool sizeIsAcceptable(SDL_RWops* stream, const std::string& name, std::string* p
     return false;
 }
 
+// Takes the surface; the same one when it is RGBA32 already, nullptr when SDL can not convert it.
+SDL_Surface* toRGBA32(SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 // The image as RGBA32, or nullptr with why in `problem`. Touches no engine object.
 SDL_Surface* decode(SDL_RWops* stream, const std::string& name, std::string* problem) {
     if (!stream) {
@@ -54,9 +62,7 @@ SDL_Surface* decode(SDL_RWops* stream, const std::string& name, std::string* pro
         if (problem->empty()) *problem = IMG_GetError();
         return nullptr;
     }
-    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
+    SDL_Surface* converted = toRGBA32(surface);
     if (!converted) *problem = SDL_GetError();
     return converted;
 }
@@ -96,13 +102,8 @@ Texture2D* Texture2D::createWithImageFile(const std::string& fullPath, float pix
 }
 
 bool Texture2D::initWithSurface(SDL_Surface* surface, float pixelsPerUnit) {
-    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) {
-        surface_ = surface;
-    } else {
-        surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (!surface_) return false;
-    }
+    surface_ = toRGBA32(surface);
+    if (!surface_) return false;
     pixelsWide_ = surface_->w;
     pixelsHigh_ = surface_->h;
     pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
