@@ -118,7 +118,7 @@ bool ImagePreloader::isDone() const {
 }
 
 void ImagePreloader::update(SDL_Renderer* renderer) {
-    if (queued_.empty() && toUpload_.empty()) return;
+    if (isDone()) return;
     if (!useWorker_) decodeOneHere();
     adoptDecoded();
     if (renderer) {
