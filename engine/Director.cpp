@@ -173,11 +173,17 @@ namespace {
 double millisecondsBetween(Uint64 from, Uint64 to) {
     return double(to - from) * 1000.0 / double(SDL_GetPerformanceFrequency());
 }
+
+// The clock is read only for a frame whose timing someone listens to.
+Uint64 readClock(bool timed) {
+    return timed ? SDL_GetPerformanceCounter() : 0;
+}
 }  // namespace
 
 void Director::drawScene(double dt) {
     long frame = totalFrames_;
-    Uint64 started = SDL_GetPerformanceCounter();
+    const bool timed = frameTimingListener_ != nullptr;
+    Uint64 started = readClock(timed);
     Trace::getInstance()->setFrame(frame);
     if (beforeFrameHook_) beforeFrameHook_(frame);
     if (inputPump_) inputPump_();
@@ -190,15 +196,16 @@ void Director::drawScene(double dt) {
     }
     if (animating_ && !paused_) updateWorld(float(dt));
     if (animating_ && nextScene_) setNextScene();
-    Uint64 updated = SDL_GetPerformanceCounter();
+    Uint64 updated = readClock(timed);
     if (animating_) drawFrame(frame);
-    Uint64 drawn = SDL_GetPerformanceCounter();
+    Uint64 drawn = readClock(timed);
     if (animating_ && view_) view_->present();
-    Uint64 presented = SDL_GetPerformanceCounter();
+    Uint64 presented = readClock(timed);
     renderer_.clear();
     drainAutoreleasePool();
     ++totalFrames_;
-    if (!frameTimingListener_) return;
+    // A listener set during this frame hears from the next one.
+    if (!timed || !frameTimingListener_) return;
     FrameTiming timing;
     timing.frame = frame;
     timing.updateMs = millisecondsBetween(started, updated);
