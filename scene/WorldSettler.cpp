@@ -14,6 +14,9 @@ std::mutex stepping;
 std::mutex turns;
 std::condition_variable mainStepped;
 int mainWaiting = 0;
+// Settlers not finished yet. Made and finished on the main thread, as main-thread steps are taken: while it
+// is 0 no worker steps, and a main-thread step needs neither lock.
+int unfinishedSettlers = 0;
 
 void workerStep(b2World& world) {
     {
@@ -30,6 +33,10 @@ void takeSettlingSteps(b2World& world) {
 }  // namespace
 
 void settling::step(b2World& world, float seconds, int velocityIterations, int positionIterations) {
+    if (unfinishedSettlers == 0) {
+        world.Step(seconds, velocityIterations, positionIterations);
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(turns);
         ++mainWaiting;
@@ -50,8 +57,10 @@ void settling::settleAtOnce(b2World& world) {
         step(world, PRESETTLE_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
 }
 
-WorldSettler::WorldSettler(b2World& world)
-    : world_(world), job_(std::make_unique<engine::BackgroundJob>([this] { takeSettlingSteps(world_); })) {}
+WorldSettler::WorldSettler(b2World& world) : world_(world) {
+    ++unfinishedSettlers;
+    job_ = std::make_unique<engine::BackgroundJob>([this] { takeSettlingSteps(world_); });
+}
 
 WorldSettler::~WorldSettler() {
     finish();
@@ -61,6 +70,7 @@ void WorldSettler::finish() {
     if (finished_) return;
     finished_ = true;
     job_->wait();
+    --unfinishedSettlers;
 }
 
 bool WorldSettler::ranOnWorker() const {
