@@ -108,6 +108,11 @@ void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
 void Label::rasterise() {
     float scale = framePixelScale();
     rasterScale_ = scale;
+    if (drawnFromGlyphs()) {
+        layOutGlyphs(toPixels(fontSize_, scale), scale);
+        return;
+    }
+    glyphs_.clear();
     TextLayoutRequest request;
     request.fontPath = fontPath_;
     request.pixelSize = toPixels(fontSize_, scale);
@@ -116,11 +121,6 @@ void Label::rasterise() {
     request.boxHeight = toPixels(dimensions_.height, scale);
     request.hAlignment = hAlignment_;
     request.vAlignment = vAlignment_;
-    glyphs_.clear();
-    if (drawnFromGlyphs()) {
-        layOutGlyphs(request, scale);
-        return;
-    }
     SurfacePtr surface =
         fontPath_.empty() ? nullptr : LabelRasterizer::getInstance()->render(request, &lineCount_);
     texture_ = surface ? Texture2D::createWithSurface(surface.release(), scale) : nullptr;
@@ -145,49 +145,26 @@ bool Label::drawnFromGlyphs() const {
            text_.find('\n') == std::string::npos;
 }
 
-// Each glyph where the whole line puts it: a line ending in that glyph ends at its right edge, so its
-// texture (the glyph as a line of its own) starts that line's width minus its own before. Measuring
-// lines rasterises nothing, and the glyphs the last text began with keep their measures (a score
-// changes at its end).
-void Label::layOutGlyphs(const TextLayoutRequest& request, float scale) {
+void Label::layOutGlyphs(int pixelSize, float scale) {
     texture_ = nullptr;
-    LabelRasterizer* rasterizer = LabelRasterizer::getInstance();
-    if (measuredPixelSize_ != request.pixelSize || measuredFont_ != fontPath_) measuredRights_.clear();
-    measuredPixelSize_ = request.pixelSize;
-    measuredFont_ = fontPath_;
-    size_t same = 0;
-    while (same < text_.size() && same < measuredText_.size() && text_[same] == measuredText_[same]) ++same;
-    GlyphCache::Glyphs* glyphs = GlyphCache::getInstance()->glyphs(fontPath_, request.pixelSize, scale);
-    std::vector<int> rights;
-    size_t end = 0;
-    for (uint32_t point : codePointsOf(text_)) {
-        end += utf8Length(point);
-        bool known = end <= same && rights.size() < measuredRights_.size();
-        rights.push_back(known ? measuredRights_[rights.size()]
-                               : rasterizer->lineWidth(fontPath_, request.pixelSize, text_.substr(0, end)));
-        const RefPtr<Texture2D>& glyph = glyphs->glyph(point);
-        if (glyph) glyphs_.push_back({glyph, float(rights.back() - glyph->getPixelsWide()) / scale});
-    }
-    measuredText_ = text_;
-    measuredRights_ = std::move(rights);
+    int width = glyphs_.layOut(text_, fontPath_, pixelSize, scale);
     lineCount_ = text_.empty() ? 0 : 1;
-    // The last glyph's line is the whole text unless malformed UTF-8 made the measured lines end elsewhere.
-    int whole = !rights.empty() && end >= text_.size()
-                    ? rights.back()
-                    : rasterizer->lineWidth(fontPath_, request.pixelSize, text_);
-    float width = float(whole) / scale;
-    float height = text_.empty() ? 0 : float(rasterizer->lineHeight(fontPath_, request.pixelSize)) / scale;
-    setContentSize(Size(width, height));
+    float height =
+        text_.empty() ? 0 : float(LabelRasterizer::getInstance()->lineHeight(fontPath_, pixelSize)) / scale;
+    setContentSize(Size(float(width) / scale, height));
+}
+
+Color4B Label::drawnColor() const {
+    const Color3B& tint = getDisplayedColor();
+    return Color4B(tinted(textColor_.r, tint.r), tinted(textColor_.g, tint.g), tinted(textColor_.b, tint.b),
+                   tinted(textColor_.a, getDisplayedOpacity()));
 }
 
 void Label::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     if (framePixelScale() != rasterScale_) rasterise();
-    const Color3B& tint = getDisplayedColor();
-    Color4B color(tinted(textColor_.r, tint.r), tinted(textColor_.g, tint.g), tinted(textColor_.b, tint.b),
-                  tinted(textColor_.a, getDisplayedOpacity()));
+    Color4B color = drawnColor();
     float top = getContentSize().height;
-    for (const PlacedGlyph& glyph : glyphs_)
-        addTextQuad(renderer, glyph.texture.get(), glyph.x, top, color, nodeToWorld);
+    glyphs_.draw(renderer, nodeToWorld, top, color);
     if (texture_) addTextQuad(renderer, texture_.get(), 0, top, color, nodeToWorld);
 }
 

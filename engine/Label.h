@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LabelGlyphs.h"
 #include "engine/LabelRasterizer.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
@@ -47,9 +48,9 @@ class Label : public Node {
     void setTextColor(const Color4B& color) { textColor_ = color; }
     const Color4B& getTextColor() const { return textColor_; }
     int getStringNumLines() const { return lineCount_; }
-    // Draws single-line text from glyphs rasterised once per font and size, so that changing it (a score
-    // shown four times a second) rasterises nothing; the glyphs of `alsoCache` are made now. Text with
-    // several lines or a box is still rasterised whole.
+    // Draws single-line text from glyphs rasterised once per font and size onto shared pages, so that
+    // changing it (a score shown four times a second) rasterises nothing and it is drawn in one batch; the
+    // glyphs of `alsoCache` are made now. Text with several lines or a box is still rasterised whole.
     void useGlyphCache(const std::string& alsoCache);
     bool usesGlyphCache() const { return glyphCached_; }
 
@@ -58,14 +59,11 @@ class Label : public Node {
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
   private:
-    struct PlacedGlyph {
-        RefPtr<Texture2D> texture;
-        float x;  // the texture's left edge, design units
-    };
     static float framePixelScale();
     void rasterise();
     bool drawnFromGlyphs() const;
-    void layOutGlyphs(const TextLayoutRequest& request, float scale);
+    void layOutGlyphs(int pixelSize, float scale);
+    Color4B drawnColor() const;
 
     std::string text_;
     std::string fontFile_;
@@ -79,13 +77,7 @@ class Label : public Node {
     float rasterScale_ = 0;
     int lineCount_ = 0;
     bool glyphCached_ = false;
-    std::vector<PlacedGlyph> glyphs_;
-    // The last glyph-drawn text and, for each of its code points, the width of the line ending there, in
-    // that font and pixel size.
-    std::string measuredText_;
-    std::vector<int> measuredRights_;
-    int measuredPixelSize_ = 0;
-    std::string measuredFont_;
+    LabelGlyphs glyphs_;
 };
 
 }  // namespace engine
