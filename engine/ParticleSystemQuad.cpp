@@ -10,8 +10,11 @@ namespace {
 // 16-bit indices address at most this many quads per command.
 constexpr size_t kQuadsPerCommand = 65536 / 4;
 
+// Rounds half away from zero, as lround does: for a float in [0, 255] adding 0.5 in double is exact or
+// stays clear of the next integer, so the truncation lands on the same byte without a library call.
 uint8_t toByte(float unit) {
-    return static_cast<uint8_t>(std::lround(std::min(1.0f, std::max(0.0f, unit)) * 255));
+    float scaled = std::min(1.0f, std::max(0.0f, unit)) * 255;
+    return static_cast<uint8_t>(static_cast<int>(double(scaled) + 0.5));
 }
 
 }  // namespace
@@ -26,7 +29,8 @@ ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {
         [&](ParticleSystemQuad* system) { return system->initWithTotalParticles(count); });
 }
 
-void ParticleSystemQuad::appendQuad(const Particle& particle, const Vec2& centre, const Color4F& tint) {
+void ParticleSystemQuad::writeQuad(V3F_C4B_T2F* vertex, const Particle& particle, const Vec2& centre,
+                                   const Color4F& tint) {
     float half = particle.size * 0.5f;
     // Spin is clockwise, like node rotation.
     float radians = -particle.rotation * 3.14159265358979f / 180.0f;
@@ -36,10 +40,6 @@ void ParticleSystemQuad::appendQuad(const Particle& particle, const Vec2& centre
                   toByte(particle.color.b * tint.b), toByte(particle.color.a * tint.a));
     const float corners[4][4] = {
         {-half, half, 0, 0}, {-half, -half, 0, 1}, {half, half, 1, 0}, {half, -half, 1, 1}};
-    uint16_t first = static_cast<uint16_t>(vertices_.size());
-    // Written in place: a vertex built apart and copied in whole stalls on its own stores.
-    vertices_.resize(vertices_.size() + 4);
-    V3F_C4B_T2F* vertex = vertices_.data() + first;
     for (const auto& corner : corners) {
         vertex->vertices = {centre.x + corner[0] * c - corner[1] * s,
                             centre.y + corner[0] * s + corner[1] * c, 0};
@@ -47,17 +47,16 @@ void ParticleSystemQuad::appendQuad(const Particle& particle, const Vec2& centre
         vertex->texCoords = {corner[2], corner[3]};
         ++vertex;
     }
-    const uint16_t order[6] = {0, 1, 2, 2, 1, 3};
-    for (uint16_t offset : order) indices_.push_back(static_cast<uint16_t>(first + offset));
 }
 
-void ParticleSystemQuad::flush(Renderer* renderer, const AffineTransform& nodeToWorld) {
-    if (!vertices_.empty()) {
-        renderer->addTriangles(getTexture(), getBlendFunc(), vertices_.data(), vertices_.size(),
-                               indices_.data(), indices_.size(), nodeToWorld);
+// Room for `quads` quads. The indices are the same for every frame, so they are written once.
+void ParticleSystemQuad::makeRoom(size_t quads) {
+    if (vertices_.size() >= quads * 4) return;
+    vertices_.resize(quads * 4);
+    const uint16_t order[6] = {0, 1, 2, 2, 1, 3};
+    for (size_t quad = indices_.size() / 6; quad < quads; ++quad) {
+        for (uint16_t offset : order) indices_.push_back(static_cast<uint16_t>(quad * 4 + offset));
     }
-    vertices_.clear();
-    indices_.clear();
 }
 
 void ParticleSystemQuad::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
@@ -66,11 +65,17 @@ void ParticleSystemQuad::draw(Renderer* renderer, const AffineTransform& nodeToW
     const Color3B& tint = getDisplayedColor();
     Color4F tintUnit(tint, getDisplayedOpacity() / 255.0f);
     AffineTransform toNode = spawnSpaceToNode(nodeToWorld);
-    for (const Particle& particle : particles) {
-        appendQuad(particle, toNode.apply(particle.spawnPos) + particle.pos, tintUnit);
-        if (vertices_.size() / 4 == kQuadsPerCommand) flush(renderer, nodeToWorld);
+    makeRoom(std::min(particles.size(), kQuadsPerCommand));
+    // Written in place: a vertex built apart and copied in whole stalls on its own stores.
+    for (size_t first = 0; first < particles.size(); first += kQuadsPerCommand) {
+        size_t quads = std::min(particles.size() - first, kQuadsPerCommand);
+        for (size_t i = 0; i < quads; ++i) {
+            const Particle& particle = particles[first + i];
+            writeQuad(&vertices_[i * 4], particle, toNode.apply(particle.spawnPos) + particle.pos, tintUnit);
+        }
+        renderer->addTriangles(getTexture(), getBlendFunc(), vertices_.data(), quads * 4, indices_.data(),
+                               quads * 6, nodeToWorld);
     }
-    flush(renderer, nodeToWorld);
 }
 
 }  // namespace engine

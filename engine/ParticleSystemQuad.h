@@ -18,9 +18,11 @@ class ParticleSystemQuad : public ParticleSystem {
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
   private:
-    void appendQuad(const Particle& particle, const Vec2& centre, const Color4F& tint);
-    void flush(Renderer* renderer, const AffineTransform& nodeToWorld);
+    static void writeQuad(V3F_C4B_T2F* vertex, const Particle& particle, const Vec2& centre,
+                          const Color4F& tint);
+    void makeRoom(size_t quads);
 
+    // Kept between frames: the vertices are written over, the indices never change.
     std::vector<V3F_C4B_T2F> vertices_;
     std::vector<uint16_t> indices_;
 };

@@ -253,6 +253,24 @@ TEST_F(ParticleSystemTest, BadCountsAndFilesGiveNoSystem) {
     capture();
 }
 
+// Every living particle is one quad of the frame, past the 16384 quads one command's indices reach, and
+// as the count grows and shrinks between frames.
+TEST_F(ParticleSystemTest, EachLivingParticleIsDrawnAsOneQuad) {
+    ParticleSystemQuad* system = ParticleSystemQuad::createWithTotalParticles(1);
+    system->setEmissionRate(1e7f);
+    system->setLife(100);
+    system->setStartSize(4);
+    scene_->addChild(system);
+    for (int count : {3, 16384, 16385, 40000, 7, 1}) {
+        system->setTotalParticles(count);
+        frames(1);
+        ASSERT_EQ(system->getParticleCount(), count);
+        Renderer renderer;
+        system->draw(&renderer, AffineTransform::IDENTITY);
+        EXPECT_EQ(renderer.getQueuedVertexCount(), std::size_t(count) * 4) << count;
+    }
+}
+
 // One still, long-lived white square; where it is drawn after the emitter (or its parent) moves.
 TEST_F(ParticleSystemTest, PositionTypeDecidesWhatParticlesFollow) {
     struct Case {
