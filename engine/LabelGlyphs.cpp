@@ -6,6 +6,11 @@
 
 namespace engine {
 
+namespace {
+// A run's corners must be numbered by 16 bits.
+constexpr size_t kMostQuadsARun = 65536 / 4;
+}  // namespace
+
 int LabelGlyphs::layOut(const std::string& text, const std::string& fontPath, int pixelSize, float scale) {
     GlyphCache* cache = GlyphCache::getInstance();
     if (fontPath != fontPath_ || pixelSize != pixelSize_ || scale != scale_ ||
@@ -18,6 +23,7 @@ int LabelGlyphs::layOut(const std::string& text, const std::string& fontPath, in
     lineEnds_.resize(sharedLineEnds(text));
     const size_t shared = lineEnds_.empty() ? 0 : lineEnds_.back().end;
     while (!glyphs_.empty() && glyphs_.back().end > shared) glyphs_.pop_back();
+    fitted_ = false;
     LabelRasterizer* rasterizer = LabelRasterizer::getInstance();
     GlyphCache::Glyphs* glyphs = cache->glyphs(fontPath, pixelSize, scale);
     for (size_t at = shared; at < text.size();) {
@@ -56,7 +62,6 @@ void LabelGlyphs::placeOnPages(GlyphCache::Glyphs* glyphs) {
         Texture2D* page = glyphs->page(glyph.place.page);
         if (page == glyph.page.get()) continue;
         glyph.page = page;
-        fitted_ = false;
         if (!page) continue;
         const GlyphAtlas::Place& place = glyph.place;
         float perUnit = page->getPixelsPerUnit();
@@ -79,11 +84,28 @@ void LabelGlyphs::placeOnPages(GlyphCache::Glyphs* glyphs) {
 }
 
 void LabelGlyphs::fit(float top, const Color4B& color) {
+    runs_.clear();
+    vertices_.resize(4 * glyphs_.size());
+    V3F_C4B_T2F* corner = vertices_.data();
     for (PlacedGlyph& glyph : glyphs_) {
         V3F_C4B_T2F_Quad& quad = glyph.quad;
         quad.tl.vertices.y = quad.tr.vertices.y = top;
         quad.bl.vertices.y = quad.br.vertices.y = top - glyph.height;
         quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = color;
+        if (runs_.empty() || runs_.back().page != glyph.page.get() || runs_.back().count == kMostQuadsARun)
+            runs_.push_back({glyph.page.get(), 0});
+        ++runs_.back().count;
+        *corner++ = quad.tl;
+        *corner++ = quad.bl;
+        *corner++ = quad.tr;
+        *corner++ = quad.br;
+    }
+    size_t longest = 0;
+    for (const Run& run : runs_) longest = std::max(longest, run.count);
+    // The corners in the order the renderer takes a quad's.
+    static constexpr uint16_t kTwoTriangles[] = {0, 1, 2, 2, 1, 3};
+    for (size_t quad = indices_.size() / 6; quad < longest; ++quad) {
+        for (uint16_t corner : kTwoTriangles) indices_.push_back(uint16_t(4 * quad + corner));
     }
     fittedTop_ = top;
     fittedColor_ = color;
@@ -93,8 +115,23 @@ void LabelGlyphs::fit(float top, const Color4B& color) {
 void LabelGlyphs::draw(Renderer* renderer, const AffineTransform& nodeToWorld, float top,
                        const Color4B& color) {
     if (!fitted_ || top != fittedTop_ || color != fittedColor_) fit(top, color);
-    for (const PlacedGlyph& glyph : glyphs_)
-        renderer->addQuad(glyph.page.get(), BlendFunc::ALPHA_PREMULTIPLIED, glyph.quad, nodeToWorld);
+    // Upright, a quad given as two triangles is drawn as the renderer draws a quad; turned, the renderer
+    // may draw a quad otherwise (a quarter turn), so each goes as a quad.
+    AffineTransform toPixels = nodeToWorld.concat(renderer->getViewTransform());
+    bool upright = toPixels.b == 0 && toPixels.a != 0;
+    const V3F_C4B_T2F* first = vertices_.data();
+    const PlacedGlyph* glyph = glyphs_.data();
+    for (const Run& run : runs_) {
+        if (upright) {
+            renderer->addTriangles(run.page, BlendFunc::ALPHA_PREMULTIPLIED, first, 4 * run.count,
+                                   indices_.data(), 6 * run.count, nodeToWorld);
+        } else {
+            for (size_t i = 0; i < run.count; ++i)
+                renderer->addQuad(run.page, BlendFunc::ALPHA_PREMULTIPLIED, glyph[i].quad, nodeToWorld);
+        }
+        first += 4 * run.count;
+        glyph += run.count;
+    }
 }
 
 }  // namespace engine

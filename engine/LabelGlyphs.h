@@ -12,7 +12,8 @@ namespace engine {
 // ending in that glyph ends at its right edge, so its pixels (the glyph as a line of its own) start that
 // line's width minus their own before. Measuring lines rasterises nothing; the glyphs a text begins with
 // keep their measures and quads from the text before (a score changes at its end), and the quads stay as
-// they are from frame to frame until the text, colour or height changes.
+// they are from frame to frame until the text, colour or height changes; glyphs in a row on one page are
+// handed to the renderer in one call.
 class LabelGlyphs {
   public:
     // Lays `text` out in the font at `pixelSize`, `scale` pixels a design unit; the line's width in pixels.
@@ -36,10 +37,16 @@ class LabelGlyphs {
         V3F_C4B_T2F_Quad quad;
         float height;  // design units
     };
+    // Glyphs in a row on one page, drawn as one list of triangles.
+    struct Run {
+        Texture2D* page;
+        size_t count;
+    };
     // How many of the last text's line ends the new text shares (the code points before them alike).
     size_t sharedLineEnds(const std::string& text) const;
     // The quads of glyphs new or whose page has changed (a glyph added to it made a new texture).
     void placeOnPages(GlyphCache::Glyphs* glyphs);
+    // The quads at `top` in `color`, and the runs' vertices and indices made from them.
     void fit(float top, const Color4B& color);
 
     std::string text_;
@@ -49,6 +56,9 @@ class LabelGlyphs {
     unsigned cacheClears_ = 0;
     std::vector<LineEnd> lineEnds_;
     std::vector<PlacedGlyph> glyphs_;
+    std::vector<Run> runs_;
+    std::vector<V3F_C4B_T2F> vertices_;  // the quads' corners, run after run
+    std::vector<uint16_t> indices_;      // two triangles a quad, for the longest run
     // What the quads' heights and colours were last set to.
     float fittedTop_ = 0;
     Color4B fittedColor_;

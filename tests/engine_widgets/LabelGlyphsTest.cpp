@@ -56,6 +56,7 @@ class GlyphByGlyph : public Node {
         setAnchorPoint(label->getAnchorPoint());
         setPosition(label->getPosition());
         setScale(label->getScale());
+        setRotation(label->getRotation());
         color_ = Color4B(kTint, 255);
         return true;
     }
@@ -113,16 +114,20 @@ TEST_F(LabelGlyphsTest, PagesDrawTheGlyphsAsTheirOwnTexturesDid) {
         float fontSize;
         Vec2 position;
         float scale;
+        float rotation;
     } cases[] = {
-        {640, 960, GlyphCache::DEFAULT_PAGE_SIDE_LIMIT, 24, {200.3f, 480.6f}, 1},
-        {320, 480, 64, 24, {101.5f, 300.25f}, 1},
-        {1080, 1920, 128, 48, {150.7f, 500.2f}, 1.5f},
-        {640, 960, 64, 30, {90.1f, 700.9f}, 0.75f},
+        {640, 960, GlyphCache::DEFAULT_PAGE_SIDE_LIMIT, 24, {200.3f, 480.6f}, 1, 0},
+        {320, 480, 64, 24, {101.5f, 300.25f}, 1, 0},
+        {1080, 1920, 128, 48, {150.7f, 500.2f}, 1.5f, 0},
+        {640, 960, 64, 30, {90.1f, 700.9f}, 0.75f, 0},
+        {640, 960, GlyphCache::DEFAULT_PAGE_SIDE_LIMIT, 24, {320.3f, 480.6f}, 1, 90},
+        {640, 960, 64, 24, {320.3f, 480.6f}, 1.2f, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " pages " + std::to_string(c.pageSide));
         startWith(c.width, c.height, c.pageSide);
         Label* label = addGlyphLabel("BEST:640 LEVEL:7 SCORE:998 AVAWAY", c.fontSize, c.position, c.scale);
+        label->setRotation(c.rotation);
         GlyphByGlyph* reference =
             GlyphByGlyph::like(label, Director::getInstance()->getOpenGLView()->getScaleX());
         scene_->addChild(reference);
