@@ -3,7 +3,9 @@
 // so the bare loop works out each sprite's corners once, as a hand-written game would, and each frame only
 // maps them to pixels; the engine keeps its transforms likewise. Timed twice: rasterised by SDL's software
 // renderer, and up to the geometry calls only (traversal, transforms, vertex building), which is the
-// engine's own cost. Prints the ratios of the median frame times.
+// engine's own cost. The commands are timed once more with every sprite turned a little each frame, as
+// bodies and rope links are: the bare loop then works their corners out afresh too. Prints the ratios of the
+// median frame times.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -119,6 +121,7 @@ struct Frame {
             sprite->setPosition(p.position);
             sprite->setRotation(p.rotation);
             sprite->setScale(p.scale);
+            sprites.emplace_back(sprite);
             (p.inScaledLayer ? static_cast<Node*>(scaled) : scene.get())->addChild(sprite);
         }
         for (int i = 0; i < kLabels; ++i) {
@@ -167,6 +170,21 @@ struct Frame {
         flush(textures[0].get());
     }
 
+    // Every sprite turned `degrees` further than placed.
+    void turnEngine(float degrees) {
+        for (std::size_t i = 0; i < sprites.size(); ++i)
+            sprites[i]->setRotation(placed[i].rotation + degrees);
+    }
+
+    void turnBare(float degrees) {
+        std::array<std::size_t, kTextures> next{};
+        for (const Placement& p : placed) {
+            Placement turned = p;
+            turned.rotation += degrees;
+            spriteCorners[std::size_t(p.texture)][next[std::size_t(p.texture)]++] = cornersOf(turned);
+        }
+    }
+
     void begin() {
         vertices.clear();
         indices.clear();
@@ -189,23 +207,26 @@ struct Frame {
 
     using Corners = std::array<Vec2, 4>;
 
-    // The corners of each sprite in design units, by texture.
-    static std::vector<std::vector<Corners>> cornersOf(const std::vector<Placement>& placements) {
-        std::vector<std::vector<Corners>> byTexture(kTextures);
-        for (const Placement& p : placements) {
-            float half = kTextureSize * 0.5f * p.scale;
-            float radians = p.rotation * kPi / 180;
-            float c = std::cos(radians), s = std::sin(radians);
-            const Vec2 local[4] = {{-half, half}, {-half, -half}, {half, half}, {half, -half}};
-            Corners corners;
-            Vec2 centre(kWidth / 2.0f, kHeight / 2.0f);
-            for (int i = 0; i < 4; ++i) {
-                // Clockwise rotation, then the layer's scale about the window's centre.
-                Vec2 q = p.position + Vec2(local[i].x * c + local[i].y * s, -local[i].x * s + local[i].y * c);
-                corners[std::size_t(i)] = p.inScaledLayer ? centre + (q - centre) * kLayerScale : q;
-            }
-            byTexture[std::size_t(p.texture)].push_back(corners);
+    // The corners of a sprite in design units.
+    static Corners cornersOf(const Placement& p) {
+        float half = kTextureSize * 0.5f * p.scale;
+        float radians = p.rotation * kPi / 180;
+        float c = std::cos(radians), s = std::sin(radians);
+        const Vec2 local[4] = {{-half, half}, {-half, -half}, {half, half}, {half, -half}};
+        Corners corners;
+        Vec2 centre(kWidth / 2.0f, kHeight / 2.0f);
+        for (int i = 0; i < 4; ++i) {
+            // Clockwise rotation, then the layer's scale about the window's centre.
+            Vec2 q = p.position + Vec2(local[i].x * c + local[i].y * s, -local[i].x * s + local[i].y * c);
+            corners[std::size_t(i)] = p.inScaledLayer ? centre + (q - centre) * kLayerScale : q;
         }
+        return corners;
+    }
+
+    // The corners of each sprite, by texture.
+    static std::vector<std::vector<Corners>> cornersByTexture(const std::vector<Placement>& placements) {
+        std::vector<std::vector<Corners>> byTexture(kTextures);
+        for (const Placement& p : placements) byTexture[std::size_t(p.texture)].push_back(cornersOf(p));
         return byTexture;
     }
 
@@ -235,12 +256,14 @@ struct Frame {
     AffineTransform toPixels;
     std::vector<RefPtr<Texture2D>> textures;
     std::vector<RefPtr<Label>> labels;
+    std::vector<RefPtr<Sprite>> sprites;
     RefPtr<Scene> scene;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     bool issue = true;
+    const std::vector<Placement> placed = placements();
     // What the bare loop knows beforehand, as a hand-written game would.
-    const std::vector<std::vector<Corners>> spriteCorners = cornersOf(placements());
+    std::vector<std::vector<Corners>> spriteCorners = cornersByTexture(placed);
     std::vector<V3F_C4B_T2F> strip;
     std::vector<uint16_t> stripIndices;
 };
@@ -266,10 +289,34 @@ void BM_BareCommands(benchmark::State& state) {
     for (auto _ : state) frame().drawBare(false);
 }
 
+// Every frame turns every sprite further than placed, by one and two tenths of a degree alternately, then
+// builds the commands.
+template <class Turn, class Draw>
+void turningFrames(benchmark::State& state, Turn turn, Draw draw) {
+    long index = 0;
+    for (auto _ : state) {
+        turn(index++ % 2 ? 0.1f : 0.2f);
+        draw();
+    }
+    turn(0);
+}
+
+void BM_EngineTurning(benchmark::State& state) {
+    turningFrames(
+        state, [](float degrees) { frame().turnEngine(degrees); }, [] { frame().drawEngine(false); });
+}
+
+void BM_BareTurning(benchmark::State& state) {
+    turningFrames(
+        state, [](float degrees) { frame().turnBare(degrees); }, [] { frame().drawBare(false); });
+}
+
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineCommands)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareCommands)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineTurning)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareTurning)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Keeps the median of each benchmark for the ratio.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -313,6 +360,10 @@ int main(int argc, char** argv) {
     double bareCommands = reporter.medians["BM_BareCommands"];
     if (commands > 0 && bareCommands > 0)
         std::printf("engine / bare work without rasterising (median): %.3f\n", commands / bareCommands);
+    double turning = reporter.medians["BM_EngineTurning"];
+    double bareTurning = reporter.medians["BM_BareTurning"];
+    if (turning > 0 && bareTurning > 0)
+        std::printf("engine / bare work with every sprite turning (median): %.3f\n", turning / bareTurning);
     benchmark::Shutdown();
     return 0;
 }

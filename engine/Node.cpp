@@ -352,15 +352,16 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     AffineTransform world = getNodeToParentTransform().concat(parentToWorld);
     if (childrenOrderDirty_) sortAllChildren();
-    // The next child is fetched while this one is drawn: children lie apart in memory.
-    auto visitChild = [&](std::size_t i) {
-        if (i + 1 < children_.size()) __builtin_prefetch(children_[i + 1]);
-        children_[i]->visit(renderer, world);
-    };
+    // The children's own transforms first, one after another: each is a long chain (a sine and cosine
+    // among it) that does not wait for the others, so the processor works on several at once. This also
+    // brings the children, which lie apart in memory, into the cache before they are drawn.
+    for (Node* child : children_) {
+        if (child->visible_ && child->transformDirty_) child->getNodeToParentTransform();
+    }
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) visitChild(i);
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, world);
     draw(renderer, world);
-    for (; i < children_.size(); ++i) visitChild(i);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
 }
 
 void Node::draw(Renderer*, const AffineTransform&) {}

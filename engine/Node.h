@@ -160,10 +160,14 @@ class Node : public Ref {
     std::size_t indexOfChild(const Node* child) const;
     void setOrderOfArrival();
 
-    Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    // What drawing reads of every node comes first, so that it lies in as few cache lines as can be.
+    bool visible_ = true;
+    mutable bool transformDirty_ = true;
     bool childrenOrderDirty_ = false;
+    std::vector<Node*> children_;
     int localZOrder_ = 0;
+    mutable AffineTransform transform_;
+    Node* parent_ = nullptr;
     unsigned long orderOfArrival_ = 0;
 
     Vec2 position_;
@@ -173,10 +177,7 @@ class Node : public Ref {
     float scaleY_ = 1;
     float rotation_ = 0;
     bool ignoreAnchorPointForPosition_ = false;
-    mutable AffineTransform transform_;
-    mutable bool transformDirty_ = true;
 
-    bool visible_ = true;
     uint8_t realOpacity_ = 255;
     uint8_t displayedOpacity_ = 255;
     Color3B realColor_;

@@ -66,6 +66,9 @@ class Renderer {
     void clear();
     std::size_t getDrawCallCount() const { return lastDrawCalls_; }
     std::size_t getQueuedVertexCount() const { return vertices_.size(); }
+    const SDL_Vertex* getQueuedVertices() const { return vertices_.data(); }
+    std::size_t getQueuedIndexCount() const { return indices_.size(); }
+    const int* getQueuedIndices() const { return indices_.data(); }
 
   private:
     struct Batch {
