@@ -25,13 +25,17 @@ void ActionManager::markRemoved(Entry& entry) {
 
 void ActionManager::compact() {
     if (std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; })) return;
-    // Released after erasing, when `released` goes: a destructor may come back here.
+    // Released after erasing: a destructor may come back here, and then finds the kept buffer taken.
     std::vector<RefPtr<Action>> released;
+    released.swap(releasing_);
     for (Entry& entry : entries_) {
         if (entry.removed) released.push_back(std::move(entry.action));
     }
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
                    entries_.end());
+    released.clear();
+    // The larger buffer is kept, so that a frame's removals do not allocate.
+    if (released.capacity() > releasing_.capacity()) released.swap(releasing_);
 }
 
 void ActionManager::removeAction(Action* action) {

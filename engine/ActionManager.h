@@ -35,6 +35,8 @@ class ActionManager {
     void compact();
 
     std::vector<Entry> entries_;
+    // Kept empty between compactions for its capacity.
+    std::vector<RefPtr<Action>> releasing_;
     bool updating_ = false;
 };
 

@@ -24,7 +24,7 @@ class Sequence : public ActionInterval {
 
   private:
     static Sequence* createWithList(std::initializer_list<FiniteTimeAction*> actions);
-    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    bool initWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last);
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::size_t current_ = 0;
     float currentStart_ = 0;
@@ -45,7 +45,7 @@ class Spawn : public ActionInterval {
 
   private:
     static Spawn* createWithList(std::initializer_list<FiniteTimeAction*> actions);
-    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    bool initWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last);
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<bool> finished_;
 };

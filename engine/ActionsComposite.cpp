@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Actions.h"
 
 namespace engine {
@@ -5,31 +7,29 @@ namespace engine {
 namespace {
 constexpr float kTimeEpsilon = 1e-6f;
 
-std::vector<FiniteTimeAction*> untilNull(std::initializer_list<FiniteTimeAction*> list) {
-    std::vector<FiniteTimeAction*> actions;
-    for (FiniteTimeAction* action : list) {
-        if (!action) break;
-        actions.push_back(action);
-    }
-    return actions;
+// A list given as arguments ends at its first nullptr.
+FiniteTimeAction* const* endOfList(std::initializer_list<FiniteTimeAction*> list) {
+    return std::find(list.begin(), list.end(), nullptr);
 }
 }  // namespace
 
 Sequence* Sequence::createWithList(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(untilNull(actions));
+    return createWith<Sequence>(
+        [&](Sequence* s) { return s->initWithActions(actions.begin(), endOfList(actions)); });
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    return createWith<Sequence>([&](Sequence* s) { return s->initWithActions(actions); });
+    return createWith<Sequence>(
+        [&](Sequence* s) { return s->initWithActions(actions.data(), actions.data() + actions.size()); });
 }
 
-bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
+bool Sequence::initWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last) {
     float duration = 0;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) return false;
-        duration += action->getDuration();
+    for (FiniteTimeAction* const* action = first; action != last; ++action) {
+        if (!*action) return false;
+        duration += (*action)->getDuration();
     }
-    actions_.assign(actions.begin(), actions.end());
+    actions_.assign(first, last);
     return initWithDuration(duration);
 }
 
@@ -70,20 +70,22 @@ void Sequence::update(float progress) {
 }
 
 Spawn* Spawn::createWithList(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(untilNull(actions));
+    return createWith<Spawn>(
+        [&](Spawn* s) { return s->initWithActions(actions.begin(), endOfList(actions)); });
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    return createWith<Spawn>([&](Spawn* s) { return s->initWithActions(actions); });
+    return createWith<Spawn>(
+        [&](Spawn* s) { return s->initWithActions(actions.data(), actions.data() + actions.size()); });
 }
 
-bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
+bool Spawn::initWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last) {
     float duration = 0;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) return false;
-        duration = std::max(duration, action->getDuration());
+    for (FiniteTimeAction* const* action = first; action != last; ++action) {
+        if (!*action) return false;
+        duration = std::max(duration, (*action)->getDuration());
     }
-    actions_.assign(actions.begin(), actions.end());
+    actions_.assign(first, last);
     finished_.assign(actions_.size(), false);
     return initWithDuration(duration);
 }

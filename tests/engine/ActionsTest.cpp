@@ -181,6 +181,71 @@ TEST_F(ActionsTest, NodeRemovedInsideItsOwnActionCallbackIsSafe) {
     director()->stepFrame();
 }
 
+// Arguments end at the first nullptr; a list handed over whole must hold no nullptr.
+TEST_F(ActionsTest, CompositesTakeTheirActionsUpToTheFirstNull) {
+    struct Case {
+        const char* what;
+        std::function<FiniteTimeAction*()> make;
+        float duration;  // -1: not made
+    };
+    auto second = [] { return DelayTime::create(2); };
+    const std::vector<Case> cases = {
+        {"sequence", [&] { return Sequence::create(DelayTime::create(1), second(), nullptr); }, 3},
+        {"sequence cut", [&] { return Sequence::create(DelayTime::create(1), nullptr, second(), nullptr); },
+         1},
+        {"spawn", [&] { return Spawn::create(DelayTime::create(1), second(), nullptr); }, 2},
+        {"spawn cut", [&] { return Spawn::create(DelayTime::create(1), nullptr, second(), nullptr); }, 1},
+        {"sequence of a list",
+         [&] {
+             return Sequence::create({DelayTime::create(1), second()});
+         },
+         3},
+        {"spawn of a list",
+         [&] {
+             return Spawn::create({DelayTime::create(1), second()});
+         },
+         2},
+        {"list with a null",
+         [&] {
+             return Sequence::create({DelayTime::create(1), nullptr});
+         },
+         -1},
+    };
+    for (const Case& c : cases) {
+        FiniteTimeAction* action = c.make();
+        if (c.duration < 0) {
+            EXPECT_EQ(action, nullptr) << c.what;
+            continue;
+        }
+        ASSERT_NE(action, nullptr) << c.what;
+        EXPECT_FLOAT_EQ(action->getDuration(), c.duration) << c.what;
+    }
+}
+
+// A finished action that held the last reference to another node takes that node's actions with it as it
+// is released, while the manager is still putting its finished actions away.
+TEST_F(ActionsTest, ReleasingAFinishedActionMayStopOtherActions) {
+    // Under AddressSanitizer a use after free here fails the test.
+    for (int round = 0; round < 3; ++round) {
+        RefPtr<Node> held = Node::create();
+        scene_->addChild(held.get());
+        held->runAction(RepeatForever::create(RotateBy::create(0.1f, 10)));
+        held->runAction(MoveBy::create(1, Vec2(1, 1)));
+        held->removeFromParentAndCleanup(false);
+        Node* owner = addNode();
+        // Done a few frames on, once the pool no longer holds it.
+        owner->runAction(Sequence::create(DelayTime::create(0.05f),
+                                          CallFunc::create([kept = held] { kept->setTag(1); }), nullptr));
+        held = nullptr;
+        Node* other = addNode();
+        other->runAction(MoveBy::create(1, Vec2(60, 0)));
+        director()->stepFrames(5);
+        EXPECT_EQ(owner->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActionsInTarget(other), 1u);
+        EXPECT_NEAR(other->getPositionX(), 5, 1e-3);
+    }
+}
+
 TEST_F(ActionsTest, AnimateShowsEachFrameForItsDelay) {
     std::string image = writeImage("strip.png", 30, 10, enginetest::kRed);
     Texture2D* texture = TextureCache::getInstance()->addImage(image);
