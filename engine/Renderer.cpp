@@ -43,18 +43,46 @@ void split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int te
     split(ab, bc, ca, texW, texH, depth + 1, out);
 }
 
+// Four floats worked on at once. Each lane takes the very operations, in the order, that AffineTransform's
+// concat() and apply() take, so the results are the same bits as theirs.
+typedef float Lanes __attribute__((vector_size(16)));
+
+// A transform as lanes: (a, b, a, b), (c, d, c, d) and (tx, ty, tx, ty).
+struct LaneTransform {
+    Lanes ab, cd, t;
+};
+
+// inner.concat(outer).
+inline LaneTransform concatLanes(const AffineTransform& inner, const AffineTransform& outer) {
+    const Lanes ab = {outer.a, outer.b, outer.a, outer.b};
+    const Lanes cd = {outer.c, outer.d, outer.c, outer.d};
+    const Lanes t = {outer.tx, outer.ty, outer.tx, outer.ty};
+    return {inner.a * ab + inner.b * cd, inner.c * ab + inner.d * cd, inner.tx * ab + inner.ty * cd + t};
+}
+
 // Field by field into the queue: a vertex built apart and copied in whole is read back before its parts
 // have left the store buffer, which stalls every copy.
-inline void toPixels(const V3F_C4B_T2F& vertex, const AffineTransform& toPixels, SDL_Vertex& out) {
-    Vec2 p = toPixels.apply(Vec2(vertex.vertices.x, vertex.vertices.y));
-    out.position.x = p.x;
-    out.position.y = p.y;
+inline void copyColourAndTexture(const V3F_C4B_T2F& vertex, SDL_Vertex& out) {
     out.color.r = vertex.colors.r;
     out.color.g = vertex.colors.g;
     out.color.b = vertex.colors.b;
     out.color.a = vertex.colors.a;
     out.tex_coord.x = vertex.texCoords.u;
     out.tex_coord.y = vertex.texCoords.v;
+}
+
+// Two vertices at once (the same one twice for a lone vertex).
+inline void toPixels(const V3F_C4B_T2F& p, const V3F_C4B_T2F& q, const LaneTransform& m, SDL_Vertex& outP,
+                     SDL_Vertex& outQ) {
+    const Lanes x = {p.vertices.x, p.vertices.x, q.vertices.x, q.vertices.x};
+    const Lanes y = {p.vertices.y, p.vertices.y, q.vertices.y, q.vertices.y};
+    const Lanes r = m.ab * x + m.cd * y + m.t;
+    outP.position.x = r[0];
+    outP.position.y = r[1];
+    outQ.position.x = r[2];
+    outQ.position.y = r[3];
+    copyColourAndTexture(p, outP);
+    copyColourAndTexture(q, outQ);
 }
 
 SDL_BlendMode toSDL(const BlendFunc& blend) {
@@ -98,10 +126,12 @@ void Renderer::addTriangles(Texture2D* texture, const BlendFunc& blend, const V3
                             const AffineTransform& modelView) {
     if (vertexCount == 0 || indexCount == 0) return;
     beginBatch(texture, blend);
-    AffineTransform transform = modelView.concat(view_);
+    const LaneTransform transform = concatLanes(modelView, view_);
     int base = int(vertices_.size());
     SDL_Vertex* out = vertices_.append(vertexCount);
-    for (std::size_t i = 0; i < vertexCount; ++i) toPixels(vertices[i], transform, out[i]);
+    std::size_t v = 0;
+    for (; v + 1 < vertexCount; v += 2) toPixels(vertices[v], vertices[v + 1], transform, out[v], out[v + 1]);
+    if (v < vertexCount) toPixels(vertices[v], vertices[v], transform, out[v], out[v]);
     int* kept = indices_.append(indexCount);
     std::size_t added = 0;
     for (std::size_t i = 0; i < indexCount; ++i) {
@@ -115,17 +145,15 @@ void Renderer::addTriangles(Texture2D* texture, const BlendFunc& blend, const V3
 void Renderer::addQuad(Texture2D* texture, const BlendFunc& blend, const V3F_C4B_T2F_Quad& quad,
                        const AffineTransform& modelView) {
     beginBatch(texture, blend);
-    AffineTransform transform = modelView.concat(view_);
+    const LaneTransform transform = concatLanes(modelView, view_);
     // SDL's software renderer draws two triangles that form an upright rectangle as one blit, which
     // loses a quarter turn of the texture: such quads go as a fan around their centre instead.
-    bool quarterTurned = texture && std::fabs(transform.a) <= 1e-5f * std::fabs(transform.b) &&
-                         std::fabs(transform.d) <= 1e-5f * std::fabs(transform.c);
+    bool quarterTurned = texture && std::fabs(transform.ab[0]) <= 1e-5f * std::fabs(transform.ab[1]) &&
+                         std::fabs(transform.cd[1]) <= 1e-5f * std::fabs(transform.cd[0]);
     const std::size_t base = vertices_.size();
     SDL_Vertex* corners = vertices_.append(quarterTurned ? 5 : 4);
-    toPixels(quad.tl, transform, corners[0]);
-    toPixels(quad.bl, transform, corners[1]);
-    toPixels(quad.tr, transform, corners[2]);
-    toPixels(quad.br, transform, corners[3]);
+    toPixels(quad.tl, quad.bl, transform, corners[0], corners[1]);
+    toPixels(quad.tr, quad.br, transform, corners[2], corners[3]);
     if (!quarterTurned) {
         static constexpr int kTwoTriangles[] = {0, 1, 2, 2, 1, 3};
         appendIndices(int(base), kTwoTriangles);

@@ -1,6 +1,7 @@
 // The draw list a scene gives after its nodes, their colours, texture rectangles or the view changed
 // between frames is, bit for bit, the one a freshly built scene in the same state gives: what the nodes
 // keep from frame to frame (their transforms, worked out ahead of drawing) never goes stale.
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -194,6 +195,70 @@ TEST_F(DrawListTest, KeptDrawingNeverGoesStale) {
         for (const Step& step : c.steps) step(fresh, freshView);
         EXPECT_TRUE(after == draw(fresh, freshView)) << c.name;
         EXPECT_EQ(before == after, !c.changesTheList) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+bool sameBits(float x, float y) {
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+// Numbers spread over the sizes a transform takes, signs and fractions included, the same every run.
+struct Spread {
+    unsigned state = 12345;
+    float next(float range) {
+        state = state * 1103515245u + 12345u;
+        return (float(state >> 8) / float(1u << 24) - 0.5f) * 2 * range;
+    }
+};
+
+// Every vertex the renderer queues, of a quad or of triangles, is its transform and the view concatenated
+// and applied as AffineTransform does it, to the bit; colours and texture coordinates pass unchanged.
+TEST_F(DrawListTest, CornersAreTheTransformAppliedToTheBit) {
+    RefPtr<Sprite> sprite = Sprite::create(image_);
+    engine::V3F_C4B_T2F_Quad quad = sprite->getQuad();
+    Spread spread;
+    for (int i = 0; i < 300; ++i) {
+        engine::V3F_C4B_T2F* corners[] = {&quad.tl, &quad.bl, &quad.tr, &quad.br};
+        for (engine::V3F_C4B_T2F* corner : corners) {
+            corner->vertices = {spread.next(50), spread.next(50), 0};
+            corner->colors = engine::Color4B(uint8_t(i), uint8_t(3 * i), 7, uint8_t(255 - i % 200));
+            corner->texCoords = {spread.next(1), spread.next(1)};
+        }
+        AffineTransform modelView{spread.next(3), spread.next(3),   spread.next(3),
+                                  spread.next(3), spread.next(600), spread.next(900)};
+        AffineTransform view{spread.next(2), spread.next(0.5f), spread.next(0.5f),
+                             spread.next(2), spread.next(400),  spread.next(1000)};
+        // Every tenth is turned a quarter in an upright view (drawn as a fan).
+        const bool fan = i % 10 == 0;
+        if (fan) modelView.a = modelView.d = view.b = view.c = 0;
+        renderer_.clear();
+        renderer_.setViewTransform(view);
+        renderer_.addQuad(sprite->getTexture(), engine::BlendFunc::ALPHA_PREMULTIPLIED, quad, modelView);
+        // The same corners and one more as triangles: an odd count.
+        const engine::V3F_C4B_T2F triangles[] = {quad.tl, quad.bl, quad.tr, quad.br, quad.tl};
+        const uint16_t indices[] = {0, 1, 2, 2, 3, 4};
+        renderer_.addTriangles(sprite->getTexture(), engine::BlendFunc::ADDITIVE, triangles, 5, indices, 6,
+                               modelView);
+        const AffineTransform toPixels = modelView.concat(view);
+        const std::size_t quadVertices = fan ? 5 : 4;
+        ASSERT_EQ(renderer_.getQueuedVertexCount(), quadVertices + 5);
+        std::vector<const engine::V3F_C4B_T2F*> expected(corners, corners + 4);
+        for (const engine::V3F_C4B_T2F& vertex : triangles) expected.push_back(&vertex);
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const SDL_Vertex& out = renderer_.getQueuedVertices()[k < 4 ? k : k - 4 + quadVertices];
+            const engine::V3F_C4B_T2F& in = *expected[k];
+            const Vec2 position = toPixels.apply(Vec2(in.vertices.x, in.vertices.y));
+            EXPECT_TRUE(sameBits(out.position.x, position.x) && sameBits(out.position.y, position.y))
+                << "transform " << i << ", vertex " << k;
+            EXPECT_TRUE(out.color.r == in.colors.r && out.color.g == in.colors.g &&
+                        out.color.b == in.colors.b && out.color.a == in.colors.a);
+            EXPECT_TRUE(sameBits(out.tex_coord.x, in.texCoords.u) &&
+                        sameBits(out.tex_coord.y, in.texCoords.v));
+        }
     }
 }
 
