@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "EngineFixture.h"
 
 namespace {
@@ -104,6 +106,116 @@ TEST_F(TouchDispatchTest, OrderFollowsTheSceneGraphFromTouchToTouch) {
     director()->stepFrame();
     EXPECT_EQ(began(), (Log{"e began"}));
 }
+
+// Nodes with and without listeners under the scene: back (z 1), holder (z 3, no listener) with inHolder,
+// front (z 3, after holder), bare (z 2, no listener). Touched front to back: front, inHolder, back.
+struct ListenerGraph {
+    Node* back;
+    Node* holder;
+    Node* inHolder;
+    Node* front;
+    Node* bare;
+};
+
+struct OrderCase {
+    const char* name;
+    std::function<void(ListenerGraph&, const std::function<Node*(const std::string&)>&)> change;
+    Log expected;
+};
+
+class ListenerOrderTest : public TouchDispatchTest, public ::testing::WithParamInterface<OrderCase> {
+  protected:
+    // A detached node with a listener.
+    Node* listening(const std::string& name) {
+        Node* node = Node::create();
+        dispatcher()->addEventListenerWithSceneGraphPriority(listener(name, false, false), node);
+        return node;
+    }
+    Log began() {
+        log.clear();
+        dispatcher()->dispatchTouch(TouchPhase::BEGAN, 0, Vec2(1, 1));
+        dispatcher()->dispatchTouch(TouchPhase::ENDED, 0, Vec2(1, 1));
+        return log;
+    }
+};
+
+// The order worked out for one touch holds for the next after any change to the graph, whether it moves
+// a listener's node or not.
+TEST_P(ListenerOrderTest, OrderAfterAChangeToTheGraph) {
+    ListenerGraph graph{};
+    graph.back = listening("back");
+    scene_->addChild(graph.back, 1);
+    graph.holder = nodeAt(scene_, 3);
+    graph.inHolder = listening("inHolder");
+    graph.holder->addChild(graph.inHolder);
+    graph.front = listening("front");
+    scene_->addChild(graph.front, 3);
+    graph.bare = nodeAt(scene_, 2);
+    ASSERT_EQ(began(), (Log{"front began", "inHolder began", "back began"}));
+    RefPtr<Node> keepHolder(graph.holder), keepBack(graph.back);
+    GetParam().change(graph, [this](const std::string& name) { return listening(name); });
+    EXPECT_EQ(began(), GetParam().expected);
+}
+
+const OrderCase ORDER_CASES[] = {
+    {"BareNodeAddedInFront",
+     [](ListenerGraph& g, auto&) { g.back->getParent()->addChild(Node::create(), 9); },
+     {"front began", "inHolder began", "back began"}},
+    {"BareNodeAddedBehind",
+     [](ListenerGraph& g, auto&) { g.back->getParent()->addChild(Node::create(), -1); },
+     {"front began", "inHolder began", "back began"}},
+    {"BareNodeAddedBesideAListener",
+     [](ListenerGraph& g, auto&) { g.holder->addChild(Node::create(), -2); },
+     {"front began", "inHolder began", "back began"}},
+    {"BareNodeRemoved",
+     [](ListenerGraph& g, auto&) { g.bare->removeFromParent(); },
+     {"front began", "inHolder began", "back began"}},
+    {"SubtreeWithAListenerAdded",
+     [](ListenerGraph& g, auto& listening) {
+         Node* top = Node::create();
+         top->addChild(listening("added"));
+         g.back->getParent()->addChild(top, 5);
+     },
+     {"added began", "front began", "inHolder began", "back began"}},
+    {"ListeningNodeAddedBehindAll",
+     [](ListenerGraph& g, auto& listening) { g.back->getParent()->addChild(listening("added"), 0); },
+     {"front began", "inHolder began", "back began", "added began"}},
+    {"SubtreeWithAListenerRemoved",
+     [](ListenerGraph& g, auto&) { g.holder->removeFromParent(); },
+     {"front began", "back began"}},
+    {"SubtreeWithAListenerMovedUnderTheFront",
+     [](ListenerGraph& g, auto&) {
+         g.holder->removeFromParentAndCleanup(false);
+         g.front->addChild(g.holder, 1);
+     },
+     {"inHolder began", "front began", "back began"}},
+    {"SubtreeAddedAgainAtItsZOrder",
+     [](ListenerGraph& g, auto&) {
+         Node* scene = g.holder->getParent();
+         g.holder->removeFromParentAndCleanup(false);
+         scene->addChild(g.holder, 3);
+     },
+     {"inHolder began", "front began", "back began"}},
+    {"ListeningNodeAddedAgainAtItsZOrder",
+     [](ListenerGraph& g, auto&) {
+         Node* scene = g.back->getParent();
+         g.back->removeFromParentAndCleanup(false);
+         scene->addChild(g.back, 1);
+     },
+     {"front began", "inHolder began", "back began"}},
+    {"AncestorZOrderChanged",
+     [](ListenerGraph& g, auto&) { g.holder->setLocalZOrder(0); },
+     {"front began", "back began", "inHolder began"}},
+    {"ListeningNodeZOrderChanged",
+     [](ListenerGraph& g, auto&) { g.back->setLocalZOrder(4); },
+     {"back began", "front began", "inHolder began"}},
+    {"ListeningNodeBelowItsParent",
+     [](ListenerGraph& g, auto&) { g.inHolder->setLocalZOrder(-1); },
+     {"front began", "inHolder began", "back began"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, ListenerOrderTest, ::testing::ValuesIn(ORDER_CASES),
+                         [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
 
 TEST_F(TouchDispatchTest, OnlyClaimersFollowATouchAndNonSwallowersShareIt) {
     dispatcher()->addEventListenerWithSceneGraphPriority(listener("declines", false, true),
