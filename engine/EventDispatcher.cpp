@@ -136,64 +136,15 @@ void EventDispatcher::collectSceneGraph(Node* node, const std::vector<Node*>& ta
     for (; i < children.size(); ++i) collectSceneGraph(children[i], targets, out);
 }
 
-namespace {
-// The child's place among its parent's children in drawing order.
-std::size_t drawingIndex(Node* parent, const Node* child) {
-    parent->sortAllChildren();
-    const std::vector<Node*>& children = parent->getChildren();
-    return std::size_t(std::find(children.begin(), children.end(), child) - children.begin());
-}
-}  // namespace
-
-void EventDispatcher::forEachPlacement(Event::Type type, const std::function<bool(const Placement&)>& call) {
-    for (const RefPtr<EventListener>& listener : listeners_) {
-        if (listener->removed_ || listener->getType() != type) continue;
-        for (Node* node = listener->node_; node; node = node->getParent()) {
-            Node* parent = node->getParent();
-            if (!call({node, parent, node->getLocalZOrder(), parent ? drawingIndex(parent, node) : 0}))
-                return;
-        }
-    }
-}
-
-std::vector<EventDispatcher::Placement> EventDispatcher::placementsOf(Event::Type type) {
-    std::vector<Placement> placements;
-    forEachPlacement(type, [&placements](const Placement& placed) {
-        placements.push_back(placed);
-        return true;
-    });
-    return placements;
-}
-
-// The order of two listeners' nodes follows only from where the nodes and their ancestors sit: if every
-// one of them keeps its parent, z order and place among its siblings, nothing else in the graph can
-// change the order. Walked from the listeners' nodes up, so a node gone since is never touched.
-bool EventDispatcher::stillPlaced(Event::Type type, const std::vector<Placement>& placements) {
-    std::size_t next = 0;
-    bool same = true;
-    forEachPlacement(type, [&](const Placement& placed) {
-        const Placement* was = next < placements.size() ? &placements[next++] : nullptr;
-        same = was && was->node == placed.node && was->parent == placed.parent &&
-               was->localZOrder == placed.localZOrder && was->index == placed.index;
-        return same;
-    });
-    return same && next == placements.size();
-}
-
 EventDispatcher::Ordered EventDispatcher::orderedListeners(Event::Type type) {
     const Scene* scene = Director::getInstance()->getRunningScene();
     auto known = ordered_.find(type);
-    if (known != ordered_.end() && known->second.scene == scene) {
-        KnownOrder& order = known->second;
-        if (order.graphChanges == Node::sceneGraphChanges()) return order.listeners;
-        if (stillPlaced(type, order.placements)) {
-            order.graphChanges = Node::sceneGraphChanges();
-            return order.listeners;
-        }
-    }
+    if (known != ordered_.end() && known->second.graphChanges == Node::sceneGraphChanges() &&
+        known->second.scene == scene)
+        return known->second.listeners;
     auto listeners = std::make_shared<const std::vector<RefPtr<EventListener>>>(workOutOrder(type));
     // Working the order out sorts children, which is no change to what is drawn before what.
-    ordered_[type] = KnownOrder{listeners, placementsOf(type), Node::sceneGraphChanges(), scene};
+    ordered_[type] = KnownOrder{listeners, Node::sceneGraphChanges(), scene};
     return listeners;
 }
 

@@ -72,21 +72,8 @@ class EventDispatcher {
     // Erases the listeners marked removed; they are released after leaving the list.
     void eraseRemoved();
 
-    // Where a node sits under its parent; nodes placed alike are delivered to alike.
-    struct Placement {
-        const Node* node;
-        const Node* parent;
-        int localZOrder;
-        std::size_t index;
-    };
-    // The placements of the nodes of a type's listeners, in the scene or not, and of all their ancestors.
-    std::vector<Placement> placementsOf(Event::Type type);
-    bool stillPlaced(Event::Type type, const std::vector<Placement>& placements);
-    // Calls `call` with each of those placements while it returns true.
-    void forEachPlacement(Event::Type type, const std::function<bool(const Placement&)>& call);
     struct KnownOrder {
         Ordered listeners;
-        std::vector<Placement> placements;
         unsigned long graphChanges;
         const Node* scene;
     };
