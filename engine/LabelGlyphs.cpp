@@ -6,11 +6,6 @@
 
 namespace engine {
 
-namespace {
-// A run's corners must be numbered by 16 bits.
-constexpr size_t kMostQuadsARun = 65536 / 4;
-}  // namespace
-
 int LabelGlyphs::layOut(const std::string& text, const std::string& fontPath, int pixelSize, float scale) {
     GlyphCache* cache = GlyphCache::getInstance();
     if (fontPath != fontPath_ || pixelSize != pixelSize_ || scale != scale_ ||
@@ -92,7 +87,7 @@ void LabelGlyphs::fit(float top, const Color4B& color) {
         quad.tl.vertices.y = quad.tr.vertices.y = top;
         quad.bl.vertices.y = quad.br.vertices.y = top - glyph.height;
         quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = color;
-        if (runs_.empty() || runs_.back().page != glyph.page.get() || runs_.back().count == kMostQuadsARun)
+        if (runs_.empty() || runs_.back().page != glyph.page.get() || runs_.back().count == MOST_QUADS_A_CALL)
             runs_.push_back({glyph.page.get(), 0});
         ++runs_.back().count;
         *corner++ = quad.tl;
@@ -102,11 +97,7 @@ void LabelGlyphs::fit(float top, const Color4B& color) {
     }
     size_t longest = 0;
     for (const Run& run : runs_) longest = std::max(longest, run.count);
-    // The corners in the order the renderer takes a quad's.
-    static constexpr uint16_t kTwoTriangles[] = {0, 1, 2, 2, 1, 3};
-    for (size_t quad = indices_.size() / 6; quad < longest; ++quad) {
-        for (uint16_t corner : kTwoTriangles) indices_.push_back(uint16_t(4 * quad + corner));
-    }
+    appendQuadIndices(indices_, longest);
     fittedTop_ = top;
     fittedColor_ = color;
     fitted_ = true;

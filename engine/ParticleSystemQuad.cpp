@@ -7,9 +7,6 @@ namespace engine {
 
 namespace {
 
-// 16-bit indices address at most this many quads per command.
-constexpr size_t kQuadsPerCommand = 65536 / 4;
-
 // Rounds half away from zero, as lround does: for a float in [0, 255] adding 0.5 in double is exact or
 // stays clear of the next integer, so the truncation lands on the same byte without a library call.
 uint8_t toByte(float unit) {
@@ -53,10 +50,7 @@ void ParticleSystemQuad::writeQuad(V3F_C4B_T2F* vertex, const Particle& particle
 void ParticleSystemQuad::makeRoom(size_t quads) {
     if (vertices_.size() >= quads * 4) return;
     vertices_.resize(quads * 4);
-    const uint16_t order[6] = {0, 1, 2, 2, 1, 3};
-    for (size_t quad = indices_.size() / 6; quad < quads; ++quad) {
-        for (uint16_t offset : order) indices_.push_back(static_cast<uint16_t>(quad * 4 + offset));
-    }
+    appendQuadIndices(indices_, quads);
 }
 
 void ParticleSystemQuad::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
@@ -65,10 +59,10 @@ void ParticleSystemQuad::draw(Renderer* renderer, const AffineTransform& nodeToW
     const Color3B& tint = getDisplayedColor();
     Color4F tintUnit(tint, getDisplayedOpacity() / 255.0f);
     AffineTransform toNode = spawnSpaceToNode(nodeToWorld);
-    makeRoom(std::min(particles.size(), kQuadsPerCommand));
+    makeRoom(std::min(particles.size(), MOST_QUADS_A_CALL));
     // Written in place: a vertex built apart and copied in whole stalls on its own stores.
-    for (size_t first = 0; first < particles.size(); first += kQuadsPerCommand) {
-        size_t quads = std::min(particles.size() - first, kQuadsPerCommand);
+    for (size_t first = 0; first < particles.size(); first += MOST_QUADS_A_CALL) {
+        size_t quads = std::min(particles.size() - first, MOST_QUADS_A_CALL);
         for (size_t i = 0; i < quads; ++i) {
             const Particle& particle = particles[first + i];
             writeQuad(&vertices_[i * 4], particle, toNode.apply(particle.spawnPos) + particle.pos, tintUnit);

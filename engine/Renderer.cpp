@@ -7,6 +7,13 @@
 
 namespace engine {
 
+void appendQuadIndices(std::vector<uint16_t>& indices, std::size_t quads) {
+    static constexpr uint16_t kTwoTriangles[] = {0, 1, 2, 2, 1, 3};
+    for (std::size_t quad = indices.size() / 6; quad < quads; ++quad) {
+        for (uint16_t corner : kTwoTriangles) indices.push_back(uint16_t(4 * quad + corner));
+    }
+}
+
 namespace {
 // SDL's software triangle blitter overflows (and reads outside the texture) once a triangle's pixel area
 // times its texture extent in pixels nears 2^29; larger triangles are split well below that.

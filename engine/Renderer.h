@@ -32,6 +32,13 @@ struct V3F_C4B_T2F_Quad {
     V3F_C4B_T2F tl, bl, tr, br;
 };
 
+// Quads handed to the renderer as triangles over 16-bit indices: at most this many in one call.
+constexpr std::size_t MOST_QUADS_A_CALL = 65536 / 4;
+
+// Extends `indices` to two triangles for each of `quads` quads of four corners in a row, corners in the
+// order a V3F_C4B_T2F_Quad has them.
+void appendQuadIndices(std::vector<uint16_t>& indices, std::size_t quads);
+
 // Textured triangles in node space; modelView maps them to design units of the window.
 struct TrianglesCommand {
     Texture2D* texture = nullptr;  // nullptr: plain colour
