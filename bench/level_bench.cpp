@@ -306,14 +306,31 @@ class MedianReporter : public benchmark::ConsoleReporter {
     std::map<std::string, Medians> medians;
 };
 
-void registerLevel(const char* name, void (*run)(benchmark::State&), int level) {
-    benchmark::RegisterBenchmark(name, run)
-        ->Arg(level)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->MinTime(0.05)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+// A benchmark's own minimum time and repetitions would win over the command line's, so they are set only
+// where the command line leaves them out.
+struct RunLength {
+    bool ownMinTime = true;
+    bool ownRepetitions = true;
+};
+
+RunLength runLengthLeftToUs(int argc, char** argv) {
+    RunLength length;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--benchmark_min_time", 0) == 0) length.ownMinTime = false;
+        if (argument.rfind("--benchmark_repetitions", 0) == 0) length.ownRepetitions = false;
+    }
+    return length;
+}
+
+void registerLevel(const char* name, void (*run)(benchmark::State&), int level, RunLength length) {
+    benchmark::internal::Benchmark* benchmark = benchmark::RegisterBenchmark(name, run)
+                                                    ->Arg(level)
+                                                    ->Unit(benchmark::kMillisecond)
+                                                    ->UseManualTime()
+                                                    ->ReportAggregatesOnly(true);
+    if (length.ownMinTime) benchmark->MinTime(0.05);
+    if (length.ownRepetitions) benchmark->Repetitions(5);
 }
 
 void prepareGame(const std::string& writable) {
@@ -384,16 +401,17 @@ void printRatios(const MedianReporter& reporter) {
 int main(int argc, char** argv) {
     char pattern[] = "/tmp/sblevelbenchXXXXXX";
     const std::string writable = mkdtemp(pattern) ? pattern : "/tmp";
+    const RunLength length = runLengthLeftToUs(argc, argv);
     benchmark::Initialize(&argc, argv);
     wrapperCost() = measureWrapperCost();
     std::printf("wrapper's cost per step: %.1f ns in the frame, %.1f ns of it inside the bare time\n",
                 wrapperCost().frame * 1e9, wrapperCost().bare * 1e9);
     prepareGame(writable);
     for (int level = 1; level <= kLevels; ++level) {
-        registerLevel("BM_Build", BM_Build, level);
-        registerLevel("BM_ColdBuild", BM_ColdBuild, level);
-        registerLevel("BM_Frame", BM_Frame, level);
-        registerLevel("BM_Play", BM_Play, level);
+        registerLevel("BM_Build", BM_Build, level, length);
+        registerLevel("BM_ColdBuild", BM_ColdBuild, level, length);
+        registerLevel("BM_Frame", BM_Frame, level, length);
+        registerLevel("BM_Play", BM_Play, level, length);
     }
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
