@@ -171,7 +171,8 @@ void Blade::pushBackVertic(int i) {
     triangles.push_back(vertex);
 }
 
-// Dimming drops the two oldest points each frame; the last two go together with the cutting body.
+// Dimming drops the two oldest points each frame; the last two go together with the cutting body, and the
+// trail, which then draws and cuts nothing, leaves its parent.
 void Blade::shrink() {
     if (!dimming || path.empty()) return;
     for (int i = 0; i < 2 && !path.empty(); ++i) path.pop_back();
@@ -182,6 +183,15 @@ void Blade::shrink() {
     path.clear();
     dimming = false;
     destroyCutterBody();
+    // Not while the parent is drawing its children: at the next frame's timers.
+    scheduleOnce(
+        [this](float) {
+            // Outlive the removal until the end of the frame: the scheduler is still calling us.
+            retain();
+            autorelease();
+            removeFromParent();
+        },
+        0, "finished");
 }
 
 void Blade::draw(engine::Renderer* renderer, const engine::AffineTransform& nodeToWorld) {

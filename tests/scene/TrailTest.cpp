@@ -80,6 +80,14 @@ TEST_F(TrailTest, LiftedTrailShrinksAway) {
     EXPECT_TRUE(blade->getPath().empty());
     EXPECT_EQ(blade->getCutterBody(), nullptr);
     EXPECT_EQ(bodyCount(level), bodies);
+    EXPECT_EQ(lastBlade(level), blade);
+    // The finished trail leaves the layer in the next frame; a new swipe makes a trail of its own.
+    frames(1);
+    EXPECT_EQ(lastBlade(level), nullptr);
+    touch(TouchPhase::BEGAN, Vec2(50, 300));
+    touch(TouchPhase::MOVED, Vec2(250, 300));
+    ASSERT_NE(lastBlade(level), nullptr);
+    EXPECT_EQ(lastBlade(level)->getPath().size(), 22u);
 }
 
 // A cancelled touch ends its trail like a lifted one and frees its slot.
@@ -92,7 +100,7 @@ TEST_F(TrailTest, CancelledTouchEndsItsTrail) {
     EXPECT_EQ(level->touchMap[0].touchId, -1);
     EXPECT_EQ(level->touchMap[0].blade, nullptr);
     frames(10);
-    EXPECT_TRUE(lastBlade(level)->getPath().empty());
+    EXPECT_EQ(lastBlade(level), nullptr);
 }
 
 // The trail lies where the finger is on the layer as drawn: on a layer scaled by 0.9 and with the small
