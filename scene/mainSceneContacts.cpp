@@ -97,6 +97,7 @@ int mainSceneLayer::roleSlotOf(const Box2DSprite* hero) const {
 }
 
 void mainSceneLayer::killHero(Box2DSprite* hero) {
+    heroBodies.erase(std::remove(heroBodies.begin(), heroBodies.end(), hero->body), heroBodies.end());
     world->DestroyBody(hero->body);
     hero->body = nullptr;
     if (hero->kind() == Kind::HERO) {

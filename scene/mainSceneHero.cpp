@@ -29,6 +29,7 @@ Box2DSprite* mainSceneLayer::addRole(engine::Vec2 pos) {
 void mainSceneLayer::addRoleInBox2d(Box2DSprite* hero) {
     b2Body* body = createLinkedBody(*world, hero, b2_dynamicBody);
     addCircleFixture(body, hero->getContentSize().width / 2 / PTM, material::HERO);
+    heroBodies.push_back(body);
 }
 
 engine::Sprite* mainSceneLayer::addDress(const char* image, bool worn, engine::Vec2 pos) {
@@ -100,10 +101,11 @@ void mainSceneLayer::clockIt(float) {
     }
 }
 
+// Each body's damping touches only that body, so the heroes' own list serves instead of the world's.
 void mainSceneLayer::slowRoleSpeed() {
-    forEachBodySprite(*world, [](b2Body& body, const Box2DSprite& sprite) {
-        if (body.GetType() == b2_staticBody || sprite.kind() != Kind::HERO) return;
-        body.SetLinearVelocity(HERO_DAMPING * body.GetLinearVelocity());
-        body.SetAngularVelocity(HERO_DAMPING * body.GetAngularVelocity());
-    });
+    for (b2Body* body : heroBodies) {
+        if (body->GetType() == b2_staticBody) continue;
+        body->SetLinearVelocity(HERO_DAMPING * body->GetLinearVelocity());
+        body->SetAngularVelocity(HERO_DAMPING * body->GetAngularVelocity());
+    }
 }

@@ -188,6 +188,8 @@ class mainSceneLayer : public engine::Layer {
     engine::Sprite* goalWindow = nullptr;
     std::array<Box2DSprite*, ROLE_SLOTS> roles{};
     int roleCount = 0;
+    // The body of every hero still in the world, however many there are: the damping's list.
+    std::vector<b2Body*> heroBodies;
     engine::ParticleSystemQuad* flowerEffect = nullptr;
     engine::RefPtr<engine::Animation> blinkAnimation;
     engine::RefPtr<engine::Animation> fearAnimation;

@@ -67,6 +67,49 @@ TEST_F(FrameLoopTest, HeroIsDampedOncePerFrame) {
     }
 }
 
+// The damping slows every hero still in the world and nothing else: more heroes than the role slots hold,
+// heroes killed before or after the others were made, ropes and a slider beside them.
+TEST_F(FrameLoopTest, DampingSlowsEveryLiveHeroAndNothingElse) {
+    struct Case {
+        const char* what;
+        int heroes;
+        std::vector<int> killed;  // indices into the heroes made
+        bool withRope;
+    };
+    const Case cases[] = {{"one hero", 1, {}, false},
+                          {"two heroes, the first killed", 2, {0}, false},
+                          {"three heroes, the last killed", 3, {2}, false},
+                          {"more heroes than role slots", mainSceneLayer::ROLE_SLOTS + 2, {1, 17}, false},
+                          {"a hero on a rope beside a slider", 1, {}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Box2DSprite*> heroes;
+        ScriptedLevel* level = play([&](ScriptedLevel& l) {
+            for (int i = 0; i < c.heroes; ++i) heroes.push_back(l.addRole(Vec2(40.0f + 30 * i, 400)));
+            if (!c.withRope) return;
+            Box2DSprite* anchor = l.addSteady(Vec2(320, 800), 6);
+            l.createRope(anchor->getPosition(), anchor, heroes[0]);
+            l.addSteady2(Vec2(320, 200), 4, 6);
+        });
+        for (int index : c.killed) level->killHero(heroes[index]);
+        for (b2Body* body = level->world->GetBodyList(); body; body = body->GetNext()) {
+            body->SetLinearVelocity(b2Vec2(1, 0));
+            body->SetAngularVelocity(1);
+        }
+        level->slowRoleSpeed();
+        int damped = 0;
+        for (b2Body* body = level->world->GetBodyList(); body; body = body->GetNext()) {
+            if (body->GetType() == b2_staticBody) continue;
+            const Box2DSprite* sprite = Box2DSprite::fromBody(body);
+            const float expected = sprite && sprite->kind() == Kind::HERO ? 0.98f : 1.0f;
+            EXPECT_FLOAT_EQ(body->GetLinearVelocity().x, expected);
+            EXPECT_FLOAT_EQ(body->GetAngularVelocity(), expected);
+            damped += expected < 1 ? 1 : 0;
+        }
+        EXPECT_EQ(damped, c.heroes - static_cast<int>(c.killed.size()));
+    }
+}
+
 // A window less than twice as high as wide frames the level and the hint layer at 0.9; a taller one does
 // not. The HUD keeps its size.
 TEST_F(FrameLoopTest, NarrowWindowsFrameTheLevel) {
