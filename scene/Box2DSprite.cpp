@@ -10,10 +10,6 @@ Box2DSprite* Box2DSprite::create(const char* file) {
     });
 }
 
-Box2DSprite* Box2DSprite::fromBody(b2Body* body) {
-    return body ? reinterpret_cast<Box2DSprite*>(body->GetUserData().pointer) : nullptr;
-}
-
 void Box2DSprite::setPlankCopy(int index, engine::Node* sprite) {
     if (index >= 0 && index < PLANK_COPY_SLOTS) plankCopies[index] = sprite;
 }

@@ -8,7 +8,7 @@
 
 // A sprite bound to one Box2D body. The node tag holds the object kind (see ObjectKind.h); the body's
 // user data points back to the sprite.
-class Box2DSprite : public engine::Sprite {
+class Box2DSprite final : public engine::Sprite {
   public:
     static constexpr int PLANK_COPY_SLOTS = 8;
     static constexpr int CONNECT_SLOTS = 16;
@@ -17,7 +17,9 @@ class Box2DSprite : public engine::Sprite {
     static Box2DSprite* create(const char* file);
 
     // The sprite of a body, or null for a body without one.
-    static Box2DSprite* fromBody(b2Body* body);
+    static Box2DSprite* fromBody(b2Body* body) {
+        return body ? reinterpret_cast<Box2DSprite*>(body->GetUserData().pointer) : nullptr;
+    }
     int kind() const { return getTag(); }
 
     // Sprites made earlier come first: the order in which one frame's removals are dealt with.
