@@ -139,11 +139,24 @@ void Renderer::addTriangles(Texture2D* texture, const BlendFunc& blend, const V3
     std::size_t v = 0;
     for (; v + 1 < vertexCount; v += 2) toPixels(vertices[v], vertices[v + 1], transform, out[v], out[v + 1]);
     if (v < vertexCount) toPixels(vertices[v], vertices[v], transform, out[v], out[v]);
+    appendIndices(base, indices, indexCount, vertexCount);
+}
+
+void Renderer::appendIndices(int base, const uint16_t* indices, std::size_t indexCount,
+                             std::size_t vertexCount) {
     int* kept = indices_.append(indexCount);
-    std::size_t added = 0;
-    for (std::size_t i = 0; i < indexCount; ++i) {
-        // Indices past the vertices would make SDL drop the whole batch.
-        if (indices[i] < vertexCount) kept[added++] = base + indices[i];
+    // Two loops without a branch in them, the processor's vector lanes on both, for all but faulty lists.
+    uint16_t highest = 0;
+    for (std::size_t i = 0; i < indexCount; ++i) highest = std::max(highest, indices[i]);
+    std::size_t added = indexCount;
+    if (highest < vertexCount) {
+        for (std::size_t i = 0; i < indexCount; ++i) kept[i] = base + indices[i];
+    } else {
+        added = 0;
+        for (std::size_t i = 0; i < indexCount; ++i) {
+            // Indices past the vertices would make SDL drop the whole batch.
+            if (indices[i] < vertexCount) kept[added++] = base + indices[i];
+        }
     }
     indices_.trim(indexCount - added);
     batches_.back().indexCount += int(added);

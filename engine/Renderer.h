@@ -92,6 +92,8 @@ class Renderer {
         for (std::size_t i = 0; i < N; ++i) out[i] = base + corners[i];
         batches_.back().indexCount += int(N);
     }
+    // `indices` of the vertices queued from `base` on, into the current batch.
+    void appendIndices(int base, const uint16_t* indices, std::size_t indexCount, std::size_t vertexCount);
     // Splits the batch's large triangles into splitVertices_; false when none is large.
     bool splitForSoftware(const Batch& batch, int texW, int texH);
 

@@ -263,3 +263,34 @@ TEST_F(DrawListTest, CornersAreTheTransformAppliedToTheBit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Indices past a call's vertices are left out (SDL would drop the whole batch for one), the others kept
+// in their order, offset to where the call's vertices are queued.
+TEST_F(DrawListTest, IndicesPastTheVerticesAreLeftOut) {
+    RefPtr<Sprite> sprite = Sprite::create(image_);
+    const engine::V3F_C4B_T2F_Quad& quad = sprite->getQuad();
+    const engine::V3F_C4B_T2F vertices[] = {quad.tl, quad.bl, quad.tr, quad.br};
+    struct Case {
+        std::vector<uint16_t> indices;
+        std::vector<int> queued;  // after a quad's four vertices
+    } cases[] = {
+        {{0, 1, 2, 2, 1, 3}, {4, 5, 6, 6, 5, 7}},
+        {{0, 1, 4, 2, 1, 3}, {4, 5, 6, 5, 7}},
+        {{3, 65535, 0, 9, 4, 1, 2}, {7, 4, 5, 6}},
+        {{7, 8}, {}},
+    };
+    for (const Case& c : cases) {
+        renderer_.clear();
+        renderer_.addQuad(sprite->getTexture(), engine::BlendFunc::ALPHA_PREMULTIPLIED, quad,
+                          AffineTransform::IDENTITY);
+        renderer_.addTriangles(sprite->getTexture(), engine::BlendFunc::ALPHA_PREMULTIPLIED, vertices, 4,
+                               c.indices.data(), c.indices.size(), AffineTransform::IDENTITY);
+        ASSERT_EQ(renderer_.getQueuedIndexCount(), 6 + c.queued.size());
+        const int* queued = renderer_.getQueuedIndices();
+        EXPECT_EQ(std::vector<int>(queued + 6, queued + 6 + c.queued.size()), c.queued);
+    }
+}
+
+}  // namespace
