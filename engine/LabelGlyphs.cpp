@@ -1,10 +1,17 @@
 #include "engine/LabelGlyphs.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/LabelRasterizer.h"
 
 namespace engine {
+
+namespace {
+bool sameBits(const AffineTransform& x, const AffineTransform& y) {
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+}  // namespace
 
 int LabelGlyphs::layOut(const std::string& text, const std::string& fontPath, int pixelSize, float scale) {
     GlyphCache* cache = GlyphCache::getInstance();
@@ -37,6 +44,7 @@ void LabelGlyphs::clear() {
     text_.clear();
     lineEnds_.clear();
     glyphs_.clear();
+    fitted_ = false;
 }
 
 // A code point ending before the first byte that differs reads the same in both texts; one ending just
@@ -101,6 +109,7 @@ void LabelGlyphs::fit(float top, const Color4B& color) {
     fittedTop_ = top;
     fittedColor_ = color;
     fitted_ = true;
+    pixelsKept_ = false;
 }
 
 void LabelGlyphs::draw(Renderer* renderer, const AffineTransform& nodeToWorld, float top,
@@ -110,19 +119,40 @@ void LabelGlyphs::draw(Renderer* renderer, const AffineTransform& nodeToWorld, f
     // may draw a quad otherwise (a quarter turn), so each goes as a quad.
     AffineTransform toPixels = nodeToWorld.concat(renderer->getViewTransform());
     bool upright = toPixels.b == 0 && toPixels.a != 0;
-    const V3F_C4B_T2F* first = vertices_.data();
+    if (upright) {
+        drawRuns(renderer, nodeToWorld);
+        return;
+    }
     const PlacedGlyph* glyph = glyphs_.data();
     for (const Run& run : runs_) {
-        if (upright) {
-            renderer->addTriangles(run.page, BlendFunc::ALPHA_PREMULTIPLIED, first, 4 * run.count,
-                                   indices_.data(), 6 * run.count, nodeToWorld);
-        } else {
-            for (size_t i = 0; i < run.count; ++i)
-                renderer->addQuad(run.page, BlendFunc::ALPHA_PREMULTIPLIED, glyph[i].quad, nodeToWorld);
-        }
-        first += 4 * run.count;
+        for (size_t i = 0; i < run.count; ++i)
+            renderer->addQuad(run.page, BlendFunc::ALPHA_PREMULTIPLIED, glyph[i].quad, nodeToWorld);
         glyph += run.count;
     }
+}
+
+void LabelGlyphs::drawRuns(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    const bool kept = pixelsKept_ && sameBits(nodeToWorld, pixelsModelView_) &&
+                      sameBits(renderer->getViewTransform(), pixelsView_);
+    pixels_.resize(vertices_.size());
+    size_t first = 0;
+    for (const Run& run : runs_) {
+        const size_t count = 4 * run.count;
+        if (kept) {
+            renderer->addPixelTriangles(run.page, BlendFunc::ALPHA_PREMULTIPLIED, pixels_.data() + first,
+                                        count, indices_.data(), 6 * run.count);
+        } else {
+            const size_t queued = renderer->getQueuedVertexCount();
+            renderer->addTriangles(run.page, BlendFunc::ALPHA_PREMULTIPLIED, vertices_.data() + first, count,
+                                   indices_.data(), 6 * run.count, nodeToWorld);
+            const SDL_Vertex* made = renderer->getQueuedVertices() + queued;
+            std::copy(made, made + count, pixels_.data() + first);
+        }
+        first += count;
+    }
+    pixelsModelView_ = nodeToWorld;
+    pixelsView_ = renderer->getViewTransform();
+    pixelsKept_ = true;
 }
 
 }  // namespace engine

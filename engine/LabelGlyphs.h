@@ -13,7 +13,7 @@ namespace engine {
 // line's width minus their own before. Measuring lines rasterises nothing; the glyphs a text begins with
 // keep their measures and quads from the text before (a score changes at its end), and the quads stay as
 // they are from frame to frame until the text, colour or height changes; glyphs in a row on one page are
-// handed to the renderer in one call.
+// handed to the renderer in one call. A line that does not move (a HUD's) keeps its quads' pixels too.
 class LabelGlyphs {
   public:
     // Lays `text` out in the font at `pixelSize`, `scale` pixels a design unit; the line's width in pixels.
@@ -48,6 +48,8 @@ class LabelGlyphs {
     void placeOnPages(GlyphCache::Glyphs* glyphs);
     // The quads at `top` in `color`, and the runs' vertices and indices made from them.
     void fit(float top, const Color4B& color);
+    // The runs as triangles, upright; their pixels kept for the next frame.
+    void drawRuns(Renderer* renderer, const AffineTransform& nodeToWorld);
 
     std::string text_;
     std::string fontPath_;
@@ -63,6 +65,11 @@ class LabelGlyphs {
     float fittedTop_ = 0;
     Color4B fittedColor_;
     bool fitted_ = false;
+    // The runs' vertices in pixels, as the renderer made them with these transforms from the fitted quads.
+    std::vector<SDL_Vertex> pixels_;
+    AffineTransform pixelsModelView_;
+    AffineTransform pixelsView_;
+    bool pixelsKept_ = false;
 };
 
 }  // namespace engine

@@ -142,6 +142,15 @@ void Renderer::addTriangles(Texture2D* texture, const BlendFunc& blend, const V3
     appendIndices(base, indices, indexCount, vertexCount);
 }
 
+void Renderer::addPixelTriangles(Texture2D* texture, const BlendFunc& blend, const SDL_Vertex* vertices,
+                                 std::size_t vertexCount, const uint16_t* indices, std::size_t indexCount) {
+    if (vertexCount == 0 || indexCount == 0) return;
+    beginBatch(texture, blend);
+    int base = int(vertices_.size());
+    std::copy(vertices, vertices + vertexCount, vertices_.append(vertexCount));
+    appendIndices(base, indices, indexCount, vertexCount);
+}
+
 void Renderer::appendIndices(int base, const uint16_t* indices, std::size_t indexCount,
                              std::size_t vertexCount) {
     int* kept = indices_.append(indexCount);

@@ -66,6 +66,10 @@ class Renderer {
     void addTriangles(Texture2D* texture, const BlendFunc& blend, const V3F_C4B_T2F* vertices,
                       std::size_t vertexCount, const uint16_t* indices, std::size_t indexCount,
                       const AffineTransform& modelView);
+    // As addTriangles, with vertices already in pixels: what an earlier call queued (getQueuedVertices())
+    // for a draw that has not changed since.
+    void addPixelTriangles(Texture2D* texture, const BlendFunc& blend, const SDL_Vertex* vertices,
+                           std::size_t vertexCount, const uint16_t* indices, std::size_t indexCount);
     void addQuad(Texture2D* texture, const BlendFunc& blend, const V3F_C4B_T2F_Quad& quad,
                  const AffineTransform& modelView);
     // Draws the queue onto the SDL renderer (which must be the one the textures were made for).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "support/DrawList.h"
 
 namespace {
 
@@ -27,13 +28,6 @@ struct Graph {
     RefPtr<Sprite> inGroup;
     RefPtr<Sprite> flipped;
     RefPtr<Sprite> quarterTurned;
-};
-
-// The queued vertices and indices, as bytes.
-struct DrawList {
-    std::vector<unsigned char> vertices;
-    std::vector<int> indices;
-    bool operator==(const DrawList& o) const { return vertices == o.vertices && indices == o.indices; }
 };
 
 // What a case does to the graph, and to the view, before one frame.
@@ -87,12 +81,7 @@ class DrawListTest : public enginetest::EngineFixture {
         renderer_.clear();
         renderer_.setViewTransform(view);
         g.scene->visit(&renderer_, AffineTransform::IDENTITY);
-        const auto* first = reinterpret_cast<const unsigned char*>(renderer_.getQueuedVertices());
-        DrawList list;
-        list.vertices.assign(first, first + renderer_.getQueuedVertexCount() * sizeof(SDL_Vertex));
-        list.indices.assign(renderer_.getQueuedIndices(),
-                            renderer_.getQueuedIndices() + renderer_.getQueuedIndexCount());
-        return list;
+        return DrawList::queuedBy(renderer_);
     }
 
     std::string image_;

@@ -1,10 +1,12 @@
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "WidgetFixture.h"
 #include "engine/GlyphCache.h"
 #include "engine/LabelRasterizer.h"
+#include "support/DrawList.h"
 
 using namespace engine;
 
@@ -179,6 +181,101 @@ TEST_F(LabelGlyphsTest, AChangedTextDrawsAsAFreshLabelOfIt) {
         for (const char* text : texts) expectDrawnAsFresh(text);
         GlyphCache::getInstance()->clear();
         expectDrawnAsFresh("jWfg?");
+    }
+}
+
+// A line with its parent, drawn by a renderer of the test's own.
+struct Line {
+    RefPtr<Node> parent;
+    RefPtr<Label> label;
+};
+
+DrawList drawLine(const Line& line, Renderer& renderer, const AffineTransform& view) {
+    renderer.clear();
+    renderer.setViewTransform(view);
+    line.parent->visit(&renderer, AffineTransform::IDENTITY);
+    return DrawList::queuedBy(renderer);
+}
+
+// A line kept drawn from frame to frame (its pixels kept while nothing moves it) gives, after every change
+// that moves, turns, recolours or rewrites it or changes the view, the draw list a fresh line in the same
+// state gives; and the same list again once a change is undone.
+TEST_F(LabelGlyphsTest, AKeptLineDrawsAsAFreshOneAfterEveryChange) {
+    using Step = std::function<void(Line&, AffineTransform & view)>;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;  // each followed by a frame
+        bool changesTheList;
+    };
+    const std::vector<Case> cases = {
+        {"the line moves", {[](Line& l, AffineTransform&) { l.label->setPosition(51, 30.25f); }}, true},
+        {"the line moves and comes back",
+         {[](Line& l, AffineTransform&) { l.label->setPosition(51, 30.25f); },
+          [](Line& l, AffineTransform&) { l.label->setPosition(50.5f, 30.25f); }},
+         false},
+        {"its parent moves", {[](Line& l, AffineTransform&) { l.parent->setPosition(101, 200); }}, true},
+        {"its parent is scaled", {[](Line& l, AffineTransform&) { l.parent->setScale(1.5f); }}, true},
+        {"the line turns", {[](Line& l, AffineTransform&) { l.label->setRotation(10); }}, true},
+        {"the line turns and back",
+         {[](Line& l, AffineTransform&) { l.label->setRotation(10); },
+          [](Line& l, AffineTransform&) { l.label->setRotation(0); }},
+         false},
+        {"it is tinted", {[](Line& l, AffineTransform&) { l.label->setColor(Color3B(9, 200, 31)); }}, true},
+        {"it fades", {[](Line& l, AffineTransform&) { l.label->setOpacity(100); }}, true},
+        {"its parent fades", {[](Line& l, AffineTransform&) { l.parent->setOpacity(100); }}, true},
+        {"its glyphs' own colour changes",
+         {[](Line& l, AffineTransform&) { l.label->setTextColor(Color4B(255, 255, 0, 200)); }},
+         true},
+        {"its text changes",
+         {[](Line& l, AffineTransform&) { l.label->setString("BEST:12 SCORE:344"); }},
+         true},
+        {"its text changes and back",
+         {[](Line& l, AffineTransform&) { l.label->setString("BEST:12 SCORE:344"); },
+          [](Line& l, AffineTransform&) { l.label->setString("BEST:12 SCORE:345"); }},
+         false},
+        {"it is moved while hidden and shown again",
+         {[](Line& l, AffineTransform&) { l.label->setVisible(false); },
+          [](Line& l, AffineTransform&) { l.label->setPosition(70, 30.25f); },
+          [](Line& l, AffineTransform&) { l.label->setVisible(true); }},
+         true},
+        {"the view moves",
+         {[](Line&, AffineTransform& view) { view = view.concat(AffineTransform::translation(2.5f, 0)); }},
+         true},
+        {"the view moves and back",
+         {[](Line&, AffineTransform& view) { view = view.concat(AffineTransform::translation(2.5f, 0)); },
+          [](Line&, AffineTransform& view) { view = view.concat(AffineTransform::translation(-2.5f, 0)); }},
+         false},
+        {"another renderer with another view draws it in between",
+         {[](Line& l, AffineTransform&) {
+             Renderer other;
+             drawLine(l, other, AffineTransform::scaling(2, -2));
+         }},
+         false},
+    };
+    const AffineTransform startView = director()->getOpenGLView()->getDesignToPixels();
+    auto build = [&] {
+        Line line{Node::create(), addGlyphLabel("BEST:12 SCORE:345", 26, Vec2(50.5f, 30.25f))};
+        line.label->removeFromParent();
+        line.parent->setPosition(100, 200);
+        line.parent->addChild(line.label);
+        return line;
+    };
+    Renderer renderer;
+    for (const Case& c : cases) {
+        AffineTransform view = startView;
+        Line kept = build();
+        for (int i = 0; i < 3; ++i) drawLine(kept, renderer, view);
+        const DrawList before = drawLine(kept, renderer, view);
+        DrawList after;
+        for (const Step& step : c.steps) {
+            step(kept, view);
+            after = drawLine(kept, renderer, view);
+        }
+        AffineTransform freshView = startView;
+        Line fresh = build();
+        for (const Step& step : c.steps) step(fresh, freshView);
+        EXPECT_TRUE(after == drawLine(fresh, renderer, freshView)) << c.name;
+        EXPECT_EQ(before == after, !c.changesTheList) << c.name;
     }
 }
 
