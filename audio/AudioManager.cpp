@@ -153,6 +153,11 @@ bool AudioManager::renderMix(int frames, std::vector<float>* samples) {
     return true;
 }
 
+bool AudioManager::mixOneFrame() {
+    static std::vector<float> samples;
+    return renderMix(AudioDevice::LOOPBACK_FREQUENCY / 60, &samples);
+}
+
 const SoundData* AudioManager::find(const std::string& name) {
     auto found = _sounds.find(name);
     return found == _sounds.end() ? nullptr : &found->second;

@@ -62,6 +62,9 @@ class AudioManager {
     // Loopback only: mixes the next `frames` stereo frames into `samples` (interleaved floats), as a device
     // would play them while the game runs: the music is fed (update) before every 1/60 s of the mix.
     static bool renderMix(int frames, std::vector<float>* samples);
+    // Loopback only: mixes one game frame (1/60 s) and drops it, as a device would play it meanwhile, so
+    // that played sounds end and their voices serve again instead of piling up. False without a loopback.
+    static bool mixOneFrame();
     // The entry of a file, or nullptr.
     static const SoundData* find(const std::string& name);
     static int bgmId() { return _bgmId; }

@@ -24,7 +24,6 @@
 #include "app/GameManager.h"
 #include "app/InputScript.h"
 #include "app/ResourceRoot.h"
-#include "audio/AudioDevice.h"
 #include "audio/AudioManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -181,13 +180,6 @@ void enter(engine::Scene* scene) {
     engine::Director::getInstance()->stepFrame();
 }
 
-// Mixes the sound of one frame, untimed, as the device would on its own thread: played sounds end as in the
-// game, instead of piling up on a loopback device nobody mixes (each new one would check them all).
-void mixAFrame() {
-    static std::vector<float> samples;
-    AudioManager::renderMix(AudioDevice::LOOPBACK_FREQUENCY / 60, &samples);
-}
-
 // One whole Director frame of the level left alone (from its first frame on, as a player who does nothing
 // sees it: most bodies soon sleep; a level that fails by itself is rebuilt in the failing frame).
 void BM_Frame(benchmark::State& state) {
@@ -199,7 +191,8 @@ void BM_Frame(benchmark::State& state) {
         const double before = tally.frameSeconds;
         tally.time([director] { director->stepFrame(); });
         state.SetIterationTime(tally.frameSeconds - before);
-        mixAFrame();
+        // Untimed, as the device would on its own thread: played sounds end as in the game.
+        AudioManager::mixOneFrame();
     }
     reportBare(state, tally.bareSeconds * 1000);
     leaveLevel();
@@ -261,7 +254,7 @@ void BM_Play(benchmark::State& state) {
              frame <= solution.frames + kPassMargin && layer->outcome == mainSceneLayer::Outcome::Playing;
              ++frame) {
             tally.time([director] { director->stepFrame(); });
-            mixAFrame();
+            AudioManager::mixOneFrame();
             ++frames;
         }
         if (layer->outcome == mainSceneLayer::Outcome::Passed) ++passes;

@@ -19,11 +19,15 @@ std::function<void(long)>& frameHook() {
 
 // The puzzle scene as the level grid opens it, with our hook in place of the script player's. The null
 // audio backend mixes on a thread of its own, which a forked search process must not inherit: sound goes
-// to the loopback device instead, which only mixes when asked.
+// to the loopback device instead, which only mixes when asked, so each frame asks for the frame before it
+// (played sounds end, as in the game, instead of each keeping a voice for good).
 engine::Scene* levelSceneWithHook() {
     AudioManager::destroy();
     AudioManager::setOutput(AudioOutput::Loopback);
-    engine::Director::getInstance()->setBeforeFrameHook([](long frame) { frameHook()(frame); });
+    engine::Director::getInstance()->setBeforeFrameHook([](long frame) {
+        AudioManager::mixOneFrame();
+        frameHook()(frame);
+    });
     return mainSceneLayer::scene2();
 }
 
