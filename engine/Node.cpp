@@ -351,6 +351,11 @@ void Node::cleanup() {
 void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     AffineTransform world = getNodeToParentTransform().concat(parentToWorld);
+    // Most nodes drawn (sprites) have no children.
+    if (children_.empty()) {
+        draw(renderer, world);
+        return;
+    }
     if (childrenOrderDirty_) sortAllChildren();
     // The children's own transforms first, one after another: each is a long chain (a sine and cosine
     // among it) that does not wait for the others, so the processor works on several at once. This also
