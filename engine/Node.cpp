@@ -71,11 +71,12 @@ void Node::insertChild(Node* child, int localZOrder) {
         return;
     }
     child->retain();
+    // The newest arrival goes last among its z order: at the end, where no child has a higher one.
+    if (!children_.empty() && children_.back()->localZOrder_ > localZOrder) childrenOrderDirty_ = true;
     children_.push_back(child);
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     child->setOrderOfArrival();
-    childrenOrderDirty_ = true;
     ++graphChanges;
     child->updateDisplayedOpacity(displayedOpacity_);
     child->updateDisplayedColor(colorForChildren());
