@@ -138,20 +138,18 @@ class ParticleSystem : public Node {
     // The transform from the space the particles keep their spawn points in to this node's space.
     AffineTransform spawnSpaceToNode(const AffineTransform& nodeToWorld) const;
 
+    ParticleEmitter emitter_;
+
   private:
     ParticleEmitterSettings& s() { return emitter_.settings(); }
     const ParticleEmitterSettings& s() const { return emitter_.settings(); }
     Vec2 currentSpawnPoint() const;
     void loadTexture(const std::string& name, const std::string& directory);
 
-    // Read every frame: kept beside the emitter's own state.
     RefPtr<Texture2D> texture_;
     BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     PositionType positionType_ = PositionType::FREE;
     bool autoRemoveOnFinish_ = false;
-
-  protected:
-    ParticleEmitter emitter_;
 };
 
 }  // namespace engine

@@ -20,14 +20,12 @@ struct ParticleEmitterSettings {
     static constexpr float START_SIZE_EQUAL_TO_END_SIZE = -1;
     static constexpr float START_RADIUS_EQUAL_TO_END_RADIUS = -1;
 
-    // What every frame reads first, together.
     ParticleEmitterMode mode = ParticleEmitterMode::GRAVITY;
     int totalParticles = 0;
     float duration = DURATION_INFINITY;
     float emissionRate = 0;
-    Vec2 sourcePosition;
-    Vec2 gravity;
 
+    Vec2 sourcePosition;
     Vec2 posVar;
     float life = 0, lifeVar = 0;
     float angle = 0, angleVar = 0;
@@ -38,7 +36,8 @@ struct ParticleEmitterSettings {
     Color4F startColor, startColorVar{0, 0, 0, 0};
     Color4F endColor, endColorVar{0, 0, 0, 0};
 
-    // Gravity mode (gravity above).
+    // Gravity mode.
+    Vec2 gravity;
     float speed = 0, speedVar = 0;
     float radialAccel = 0, radialAccelVar = 0;
     float tangentialAccel = 0, tangentialAccelVar = 0;
@@ -110,13 +109,12 @@ class ParticleEmitter {
     void advanceRadius(Particle& p, float dt) const;
     Color4F randomColor(const Color4F& base, const Color4F& variance);
 
-    // The state each frame works on, ahead of the settings' first line.
+    ParticleEmitterSettings settings_;
     std::vector<Particle> particles_;
+    ParticleRandom random_;
+    bool active_ = true;
     double elapsed_ = 0;
     double emitCounter_ = 0;
-    bool active_ = true;
-    ParticleEmitterSettings settings_;
-    ParticleRandom random_;
 };
 
 }  // namespace engine
