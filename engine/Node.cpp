@@ -352,11 +352,15 @@ void Node::cleanup() {
 void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     AffineTransform world = getNodeToParentTransform().concat(parentToWorld);
-    // Most nodes drawn (sprites) have no children.
+    // Most nodes drawn (sprites) have no children: they take no more than this.
     if (children_.empty()) {
         draw(renderer, world);
         return;
     }
+    visitWithChildren(renderer, world);
+}
+
+void Node::visitWithChildren(Renderer* renderer, const AffineTransform& world) {
     if (childrenOrderDirty_) sortAllChildren();
     // The children's own transforms first, one after another: each is a long chain (a sine and cosine
     // among it) that does not wait for the others, so the processor works on several at once. This also

@@ -159,6 +159,9 @@ class Node : public Ref {
     void detachChild(std::size_t index, bool cleanup);
     std::size_t indexOfChild(const Node* child) const;
     void setOrderOfArrival();
+    // visit() of a node with children, its own transform to the world given; kept apart so that a
+    // childless node's visit stays small.
+    __attribute__((noinline)) void visitWithChildren(Renderer* renderer, const AffineTransform& world);
 
     // What drawing reads of every node comes first, so that it lies in as few cache lines as can be.
     bool visible_ = true;
