@@ -279,4 +279,19 @@ TEST_F(LabelGlyphsTest, AKeptLineDrawsAsAFreshOneAfterEveryChange) {
     }
 }
 
+// A line drawn from glyphs that is then given a box is rasterised whole: it draws that one quad, not its
+// old glyphs as well, even where the box is as high as the line (its glyphs' top unchanged).
+TEST_F(LabelGlyphsTest, ALineGivenABoxDrawsNoGlyphs) {
+    Line line{Node::create(), addGlyphLabel("BEST:12 SCORE:345", 26, Vec2(50.5f, 30.25f))};
+    line.label->removeFromParent();
+    line.parent->addChild(line.label);
+    Renderer renderer;
+    const AffineTransform view = director()->getOpenGLView()->getDesignToPixels();
+    ASSERT_GT(drawLine(line, renderer, view).vertices.size(), 4 * sizeof(SDL_Vertex));
+    const Size size = line.label->getContentSize();
+    line.label->setDimensions(size.width + 40, size.height);
+    ASSERT_NE(line.label->getTexture(), nullptr);
+    EXPECT_EQ(drawLine(line, renderer, view).vertices.size(), 4 * sizeof(SDL_Vertex));
+}
+
 }  // namespace
