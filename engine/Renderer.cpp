@@ -7,10 +7,14 @@
 
 namespace engine {
 
+namespace {
+// A quad's corners (tl, bl, tr, br) as two triangles.
+constexpr int kTwoTriangles[] = {0, 1, 2, 2, 1, 3};
+}  // namespace
+
 void appendQuadIndices(std::vector<uint16_t>& indices, std::size_t quads) {
-    static constexpr uint16_t kTwoTriangles[] = {0, 1, 2, 2, 1, 3};
     for (std::size_t quad = indices.size() / 6; quad < quads; ++quad) {
-        for (uint16_t corner : kTwoTriangles) indices.push_back(uint16_t(4 * quad + corner));
+        for (int corner : kTwoTriangles) indices.push_back(uint16_t(4 * quad + corner));
     }
 }
 
@@ -184,7 +188,6 @@ void Renderer::addQuad(Texture2D* texture, const BlendFunc& blend, const V3F_C4B
     toPixels(quad.tl, quad.bl, transform, corners[0], corners[1]);
     toPixels(quad.tr, quad.br, transform, corners[2], corners[3]);
     if (!quarterTurned) {
-        static constexpr int kTwoTriangles[] = {0, 1, 2, 2, 1, 3};
         appendIndices(int(base), kTwoTriangles);
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
 #include "scene/ObjectKind.h"
@@ -183,15 +184,8 @@ void Blade::shrink() {
     path.clear();
     dimming = false;
     destroyCutterBody();
-    // Not while the parent is drawing its children: at the next frame's timers.
-    scheduleOnce(
-        [this](float) {
-            // Outlive the removal until the end of the frame: the scheduler is still calling us.
-            retain();
-            autorelease();
-            removeFromParent();
-        },
-        0, "finished");
+    // Not while the parent is drawing its children: by the next frame's actions.
+    runAction(engine::RemoveSelf::create());
 }
 
 void Blade::draw(engine::Renderer* renderer, const engine::AffineTransform& nodeToWorld) {
